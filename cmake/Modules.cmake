@@ -1,0 +1,15 @@
+# herofold_layer(NAME FOLDER DEPS...): a static library of every .cpp under FOLDER.
+# The folder's root is the include root, so headers are included as "engine/core/GameObject.h".
+function(herofold_layer name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} ${scope} ${ARGN})
+  target_compile_definitions(${name} ${scope} HEROFOLD_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
+endfunction()
