@@ -1,0 +1,60 @@
+#pragma once
+// A behaviour attached to a GameObject. The scene calls, in this order:
+//   Awake        once, when the component exists and its object is first active
+//                (for a scene or a prefab: after the whole tree is built, so
+//                fields set by the builder are there);
+//   OnEnable     whenever it becomes active and enabled;
+//   Start        once, before its first fixed step or frame;
+//   FixedUpdate  every fixed step (Time::FixedDeltaTime);
+//   Update, LateUpdate  every frame, before and after routines and tweens;
+//   OnDisable / OnDestroy  when deactivated / at the end of the frame it was destroyed in;
+//   OnApplicationPause(paused)  when the app goes to the background and back.
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awakened_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
+};
+
+}  // namespace engine
