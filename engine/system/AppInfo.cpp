@@ -1,0 +1,16 @@
+#include "engine/system/AppInfo.h"
+
+#include <SDL.h>
+
+#include "engine/core/BuildInfo.h"
+
+namespace engine {
+
+std::string_view AppInfo::Version() { return HEROFOLD_VERSION; }
+
+std::string_view AppInfo::Identifier() { return HEROFOLD_APP_ID; }
+
+// SDL answers this from how it was built, so it needs no initialisation.
+std::string_view AppInfo::Platform() { return SDL_GetPlatform(); }
+
+}  // namespace engine
