@@ -1,0 +1,169 @@
+#include "engine/store/KeyValueStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/store/StoreDatabase.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+namespace engine {
+
+std::string KeyValueStore::DefaultPath(const std::string& dataDir) {
+    if (!dataDir.empty()) return (std::filesystem::path(dataDir) / FILE_NAME).string();
+    char* folder = SDL_GetPrefPath("Herofold", "Herofold");
+    if (!folder) {
+        Log::Error(std::string("store: no per-user data folder: ") + SDL_GetError());
+        return {};
+    }
+    std::string path = (std::filesystem::path(folder) / FILE_NAME).string();
+    SDL_free(folder);
+    return path;
+}
+
+KeyValueStore::KeyValueStore(const std::string& path) : database_(std::make_unique<StoreDatabase>(path)) {
+    for (auto& [key, value] : database_->TakeRows()) {
+        entries_.emplace(key, Entry{std::move(value), true, false});
+    }
+    if (database_->IsOpen()) writer_ = std::thread(&KeyValueStore::RunWriter, this);
+}
+
+KeyValueStore::~KeyValueStore() {
+    if (!writer_.joinable()) return;
+    Save();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    writer_.join();
+}
+
+KeyValueStore::Entry* KeyValueStore::Find(std::string_view key) {
+    const auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+const KeyValueStore::Entry* KeyValueStore::FindPresent(std::string_view key) const {
+    const auto it = entries_.find(key);
+    return it == entries_.end() || !it->second.present ? nullptr : &it->second;
+}
+
+int64_t KeyValueStore::GetInt(std::string_view key, int64_t defaultValue) const {
+    const Entry* entry = FindPresent(key);
+    const auto* number = entry ? std::get_if<int64_t>(&entry->value) : nullptr;
+    return number ? *number : defaultValue;
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const Entry* entry = FindPresent(key);
+    const auto* text = entry ? std::get_if<std::shared_ptr<const std::string>>(&entry->value) : nullptr;
+    return text ? **text : std::string(defaultValue);
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const { return FindPresent(key) != nullptr; }
+
+void KeyValueStore::SetInt(std::string_view key, int64_t value) { Put(key, value); }
+
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::make_shared<const std::string>(value));
+}
+
+void KeyValueStore::Put(std::string_view key, StoreValue value) {
+    Entry* entry = Find(key);
+    if (!entry) entry = &entries_.emplace(std::string(key), Entry{}).first->second;
+    entry->value = std::move(value);
+    entry->present = true;
+    entry->dirty = true;
+    anyDirty_ = true;
+}
+
+void KeyValueStore::DeleteKey(std::string_view key) {
+    Entry* entry = Find(key);
+    if (!entry || !entry->present) return;
+    entry->value = int64_t{0};
+    entry->present = false;
+    entry->dirty = true;
+    anyDirty_ = true;
+}
+
+void KeyValueStore::Save() {
+    if (!anyDirty_) return;
+    anyDirty_ = false;
+    const bool persistent = writer_.joinable();
+    std::unique_lock lock(mutex_, std::defer_lock);
+    if (persistent) lock.lock();
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& entry = it->second;
+        if (entry.dirty && persistent) {
+            std::optional<StoreValue> change;
+            if (entry.present) change = entry.value;
+            const auto slot = handedOver_.find(it->first);
+            if (slot == handedOver_.end()) {
+                handedOver_.emplace(it->first, std::move(change));
+            } else {
+                slot->second = std::move(change);
+            }
+        }
+        entry.dirty = false;
+        it = entry.present ? std::next(it) : entries_.erase(it);
+    }
+    if (!persistent) return;
+    ++handOvers_;
+    lock.unlock();
+    wake_.notify_one();
+}
+
+bool KeyValueStore::SaveBlocking() {
+    Save();
+    if (!writer_.joinable()) return false;
+    std::unique_lock lock(mutex_);
+    if (handOvers_ == finishedHandOvers_ && !lastCommitOk_) {
+        ++handOvers_;  // nothing new, but what failed last time is tried again
+        wake_.notify_one();
+    }
+    const uint64_t target = handOvers_;
+    finished_.wait(lock, [&] { return finishedHandOvers_ >= target; });
+    return lastCommitOk_;
+}
+
+void KeyValueStore::RunWriter() {
+    StoreChanges retry;  // changes of a failed commit, tried again with the next one
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stopping_ || handOvers_ != takenHandOvers_; });
+        StoreChanges changes;
+        changes.swap(handedOver_);
+        const uint64_t taken = takenHandOvers_ = handOvers_;
+        const bool stop = stopping_;
+        lock.unlock();
+
+        changes.merge(retry);  // the newer value of a key stays; the older one is dropped
+        retry.clear();
+        const bool ok = changes.empty() || CommitLogged(changes);
+        if (!ok) retry.swap(changes);
+        changes.clear();  // replaced strings are freed here, off the game thread
+
+        lock.lock();
+        finishedHandOvers_ = taken;
+        lastCommitOk_ = ok;
+        finished_.notify_all();
+        if (stop) return;
+    }
+}
+
+bool KeyValueStore::CommitLogged(const StoreChanges& changes) {
+    std::string error;
+    if (database_->Commit(changes, error)) {
+        if (failing_) Log::Info("store: saving to " + database_->Path() + " works again");
+        failing_ = false;
+        return true;
+    }
+    if (!failing_) {
+        Log::Error("store: saving to " + database_->Path() + " failed: " + error + "; retrying at the next save");
+    }
+    failing_ = true;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// The game's persistent key-value store of ints and strings. Reads and writes
+// are served from memory at once; Save() hands the changed values to one
+// background writer that commits them to an SQLite file in one transaction,
+// merging saves that arrive while it writes (the latest value wins). So the game
+// can save after every hit: the game thread never waits for the disk, a killed
+// process loses at most the last moments, and no value is ever half-written.
+// Call from the main thread only.
+#include "engine/store/StoreValue.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace engine {
+
+class StoreDatabase;
+
+class KeyValueStore {
+public:
+    static constexpr const char* FILE_NAME = "store.sqlite3";
+
+    // The store's file: in dataDir when one is given (the --data-dir setting),
+    // else in the per-user data folder. Empty when neither can be had.
+    static std::string DefaultPath(const std::string& dataDir = {});
+
+    // Opens or creates the store at path; an empty path keeps it in memory only.
+    // Never fails: problems are logged and the values stay in memory.
+    explicit KeyValueStore(const std::string& path);
+    // Saves, and waits for the writer to finish.
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // A key that holds the other kind of value reads as the default.
+    int64_t GetInt(std::string_view key, int64_t defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    bool HasKey(std::string_view key) const;
+
+    void SetInt(std::string_view key, int64_t value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+
+    // Hands every change since the last save to the writer; returns at once.
+    void Save();
+    // Saves and waits until everything handed over is committed (pause, quit,
+    // scene change). False when the file could not take it, or there is no file.
+    bool SaveBlocking();
+
+    // Whether a file backs the store.
+    bool IsPersistent() const { return writer_.joinable(); }
+
+private:
+    struct Entry {
+        StoreValue value;
+        bool present = true;
+        bool dirty = true;
+    };
+
+    Entry* Find(std::string_view key);
+    const Entry* FindPresent(std::string_view key) const;
+    void Put(std::string_view key, StoreValue value);
+    void RunWriter();
+    bool CommitLogged(const StoreChanges& changes);
+
+    // Game thread only.
+    std::map<std::string, Entry, std::less<>> entries_;
+    bool anyDirty_ = false;
+
+    // Shared with the writer, under mutex_.
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    StoreChanges handedOver_;
+    uint64_t handOvers_ = 0;
+    uint64_t takenHandOvers_ = 0;
+    uint64_t finishedHandOvers_ = 0;
+    bool lastCommitOk_ = true;
+    bool stopping_ = false;
+
+    // Writer thread only, once it runs.
+    std::unique_ptr<StoreDatabase> database_;
+    bool failing_ = false;
+    std::thread writer_;
+};
+
+}  // namespace engine

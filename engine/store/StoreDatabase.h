@@ -1,0 +1,54 @@
+#pragma once
+// The SQLite file behind the key-value store: one table of keys and values,
+// written in whole transactions so a value is never half there. Opening never
+// destroys a file it cannot read: it moves it aside, says so in the log, and
+// starts a new one with whatever rows could still be read.
+#include "engine/store/StoreValue.h"
+
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class StoreDatabase {
+public:
+    // An empty path opens nothing (the store then lives in memory only).
+    explicit StoreDatabase(std::string path);
+    ~StoreDatabase();
+    StoreDatabase(const StoreDatabase&) = delete;
+    StoreDatabase& operator=(const StoreDatabase&) = delete;
+
+    bool IsOpen() const { return db_ != nullptr; }
+    const std::string& Path() const { return path_; }
+
+    // The rows found when the file was opened; handed out once.
+    StoreRows TakeRows();
+
+    // Applies every change in one transaction, all or nothing. On failure
+    // nothing is written and error says why.
+    bool Commit(const StoreChanges& changes, std::string& error);
+
+private:
+    enum class OpenResult { Ok, Unreadable, Failed };
+
+    OpenResult TryOpen(std::string& error);
+    OpenResult Fail(int rc, std::string& error);
+    int ReadRows();
+    bool PassesQuickCheck();
+    int Prepare(const char* sql, sqlite3_stmt*& statement);
+    bool SetAside(const std::string& reason);
+    void Close();
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+    StoreRows rows_;
+};
+
+}  // namespace engine
