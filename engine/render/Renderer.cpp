@@ -1,0 +1,295 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int DEFAULT_WINDOW_HEIGHT = 800;
+constexpr float DISPLAY_SHARE = 0.9f;  // of the usable display height, at most
+
+uint8_t toByte(float channel) { return Color32::ToByte(channel); }
+
+SDL_Rect toPixels(Rect rect) {
+    const int x0 = int(std::floor(rect.x)), y0 = int(std::floor(rect.y));
+    const int x1 = int(std::ceil(rect.xMax())), y1 = int(std::ceil(rect.yMax()));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Rect intersect(Rect a, Rect b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The reference frame scaled to fit a w×h area, centred, with bars on two sides.
+Rect fitReference(float width, float height) {
+    const float scale = std::min(width / Renderer::REFERENCE_WIDTH, height / Renderer::REFERENCE_HEIGHT);
+    const float w = Renderer::REFERENCE_WIDTH * scale, h = Renderer::REFERENCE_HEIGHT * scale;
+    return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+uint32_t toArgb(Color32 c) { return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
+
+// Linear filtering mixes in the colour of invisible neighbours, so give each
+// invisible pixel next to visible ones their average colour (still invisible):
+// soft edges then fade out without a dark fringe.
+void bleedIntoTransparent(const PixelCanvas& image, std::vector<uint32_t>& argb) {
+    const int w = image.Width(), h = image.Height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (image.GetPixel(x, y).a > 0) continue;
+            int r = 0, g = 0, b = 0, count = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const Color32 n = image.GetPixel(x + dx, y + dy);
+                    if (n.a == 0) continue;
+                    r += n.r, g += n.g, b += n.b, ++count;
+                }
+            }
+            if (count) argb[size_t(y) * w + x] = toArgb({uint8_t(r / count), uint8_t(g / count), uint8_t(b / count), 0});
+        }
+    }
+}
+
+SDL_Point defaultWindowSize() {
+    int height = DEFAULT_WINDOW_HEIGHT;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+        height = std::min(height, int(usable.h * DISPLAY_SHARE));
+    }
+    return {height * Renderer::REFERENCE_WIDTH / Renderer::REFERENCE_HEIGHT, height};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, SDL_Texture* frame)
+    : window_(window), surface_(surface), frame_(frame), renderer_(renderer, SDL_DestroyRenderer) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    if (frame_) SDL_DestroyTexture(frame_);
+    renderer_.reset();
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+std::unique_ptr<Renderer> Renderer::CreateHeadless() {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, REFERENCE_WIDTH, REFERENCE_HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error(std::string("Headless frame could not be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::Error(std::string("Software renderer could not be made: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    std::unique_ptr<Renderer> result(new Renderer(nullptr, surface, renderer, nullptr));
+    result->Clear(Color::Black());
+    return result;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("No video: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    const SDL_Point fitted = defaultWindowSize();
+    const int width = options.width > 0 ? options.width : fitted.x;
+    const int height = options.height > 0 ? options.height : fitted.y;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    SDL_Texture* frame = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                      REFERENCE_WIDTH, REFERENCE_HEIGHT)
+                                  : nullptr;
+    if (!frame) {
+        Log::Error(std::string("Window could not be made: ") + SDL_GetError());
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(renderer, frame);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Log::Info(std::string("Window ") + std::to_string(width) + "x" + std::to_string(height) + " on the " +
+              (info.name ? info.name : "unknown") + " renderer");
+    std::unique_ptr<Renderer> result(new Renderer(window, nullptr, renderer, frame));
+    result->Clear(Color::Black());
+    return result;
+}
+
+std::shared_ptr<Texture> Renderer::CreateTexture(const PixelCanvas& image, TextureFilter filter) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             image.Width(), image.Height());
+    if (!texture) {
+        Log::Error(std::string("Texture could not be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::vector<uint32_t> argb(image.Pixels().size());
+    std::transform(image.Pixels().begin(), image.Pixels().end(), argb.begin(), toArgb);
+    if (filter == TextureFilter::Linear) bleedIntoTransparent(image, argb);
+    SDL_UpdateTexture(texture, nullptr, argb.data(), image.Width() * int(sizeof(uint32_t)));
+    return std::shared_ptr<Texture>(new Texture(texture, renderer_, image.Width(), image.Height(), filter));
+}
+
+std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface, TextureFilter filter) {
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_.get(), surface) : nullptr;
+    if (!texture) {
+        Log::Error(std::string("Texture could not be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(texture, renderer_, surface->w, surface->h, filter));
+}
+
+void Renderer::Clear(Color colour) {
+    clipStack_.clear();
+    ApplyClip();
+    SDL_SetRenderDrawColor(renderer_.get(), toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a));
+    SDL_RenderClear(renderer_.get());
+}
+
+void Renderer::Draw(const Texture& texture, Rect source, Rect destination, const DrawOptions& options) {
+    SDL_Texture* handle = texture.Handle();
+    SDL_SetTextureColorMod(handle, toByte(options.tint.r), toByte(options.tint.g), toByte(options.tint.b));
+    SDL_SetTextureAlphaMod(handle, toByte(options.tint.a));
+    const SDL_Rect src{int(std::lround(source.x)), int(std::lround(source.y)), int(std::lround(source.width)),
+                       int(std::lround(source.height))};
+    const SDL_FRect dst{destination.x, destination.y, destination.width, destination.height};
+    if (options.rotation == 0 && !options.flipX && !options.flipY) {
+        SDL_RenderCopyF(renderer_.get(), handle, &src, &dst);
+        return;
+    }
+    const SDL_FPoint centre{destination.width * options.pivot.x, destination.height * options.pivot.y};
+    const int flip = (options.flipX ? SDL_FLIP_HORIZONTAL : 0) | (options.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_.get(), handle, &src, &dst, options.rotation, &centre, SDL_RendererFlip(flip));
+}
+
+void Renderer::Draw(const Sprite& sprite, Rect destination, const DrawOptions& options) {
+    if (sprite.texture) Draw(*sprite.texture, sprite.source, destination, options);
+}
+
+void Renderer::DrawNineSlice(const Texture& texture, Rect source, float border, Rect destination, Color tint) {
+    const float shown = std::min({border, destination.width / 2, destination.height / 2});
+    const float srcX[4] = {source.x, source.x + border, source.xMax() - border, source.xMax()};
+    const float srcY[4] = {source.y, source.y + border, source.yMax() - border, source.yMax()};
+    const float dstX[4] = {destination.x, destination.x + shown, destination.xMax() - shown, destination.xMax()};
+    const float dstY[4] = {destination.y, destination.y + shown, destination.yMax() - shown, destination.yMax()};
+    DrawOptions options;
+    options.tint = tint;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect dst{dstX[column], dstY[row], dstX[column + 1] - dstX[column], dstY[row + 1] - dstY[row]};
+            if (dst.width <= 0 || dst.height <= 0) continue;
+            const Rect src{srcX[column], srcY[row], srcX[column + 1] - srcX[column], srcY[row + 1] - srcY[row]};
+            Draw(texture, src, dst, options);
+        }
+    }
+}
+
+void Renderer::FillRect(Rect rect, Color colour) {
+    SDL_SetRenderDrawColor(renderer_.get(), toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a));
+    const SDL_FRect area{rect.x, rect.y, rect.width, rect.height};
+    SDL_RenderFillRectF(renderer_.get(), &area);
+}
+
+void Renderer::PushClipRect(Rect rect) {
+    clipStack_.push_back(clipStack_.empty() ? rect : intersect(clipStack_.back(), rect));
+    ApplyClip();
+}
+
+void Renderer::PopClipRect() {
+    if (!clipStack_.empty()) clipStack_.pop_back();
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    if (clipStack_.empty()) {
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        return;
+    }
+    const SDL_Rect area = toPixels(clipStack_.back());
+    SDL_RenderSetClipRect(renderer_.get(), &area);
+}
+
+Rect Renderer::LetterboxRect() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return fitReference(float(width), float(height));
+}
+
+void Renderer::Present() {
+    if (IsHeadless()) {
+        SDL_RenderFlush(renderer_.get());
+        return;
+    }
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const Rect box = LetterboxRect();
+    const SDL_FRect shown{box.x, box.y, box.width, box.height};
+    SDL_RenderCopyF(renderer, frame_, nullptr, &shown);
+    SDL_RenderPresent(renderer);
+    SDL_SetRenderTarget(renderer, frame_);
+    ApplyClip();
+}
+
+bool Renderer::SavePng(const std::string& path) {
+    SDL_RenderFlush(renderer_.get());
+    SDL_Surface* image = surface_;
+    if (!image) {
+        image = SDL_CreateRGBSurfaceWithFormat(0, REFERENCE_WIDTH, REFERENCE_HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (image && SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, image->pixels,
+                                          image->pitch) != 0) {
+            SDL_FreeSurface(image);
+            image = nullptr;
+        }
+    }
+    const bool saved = image && IMG_SavePNG(image, path.c_str()) == 0;
+    if (!saved) Log::Error("Screenshot " + path + " could not be written: " + SDL_GetError());
+    if (image && image != surface_) SDL_FreeSurface(image);
+    return saved;
+}
+
+Color32 Renderer::ReadPixel(int x, int y) {
+    if (x < 0 || y < 0 || x >= REFERENCE_WIDTH || y >= REFERENCE_HEIGHT) return {};
+    SDL_RenderFlush(renderer_.get());
+    uint32_t argb = 0;
+    if (surface_) {
+        argb = static_cast<const uint32_t*>(surface_->pixels)[size_t(y) * (surface_->pitch / 4) + x];
+    } else {
+        const SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(renderer_.get(), &one, SDL_PIXELFORMAT_ARGB8888, &argb, int(sizeof argb));
+    }
+    return {uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24)};
+}
+
+Vector2 Renderer::WindowToReference(Vector2 windowPoint) const {
+    if (!window_) return windowPoint;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const Rect box = fitReference(float(width), float(height));
+    if (box.width <= 0 || box.height <= 0) return windowPoint;
+    return {(windowPoint.x - box.x) * REFERENCE_WIDTH / box.width,
+            (windowPoint.y - box.y) * REFERENCE_HEIGHT / box.height};
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+// The drawing backend. Everything is drawn in reference coordinates: a 720×1280
+// portrait frame, y down. Two modes share every call:
+// - windowed: a resizable, HiDPI-aware window without vertical sync; the frame
+//   is drawn at reference size and shown scaled and letterboxed to the window;
+// - headless: a software renderer on a memory surface, with no video system and
+//   no display, for tests, tools and screenshots.
+// Either way SavePng and ReadPixel see the last frame drawn at reference size.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Color32.h"
+#include "engine/render/PixelCanvas.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "Herofold";
+    // Window size in screen points; 0 picks about 450×800, or what fits the display.
+    int width = 0;
+    int height = 0;
+};
+
+struct DrawOptions {
+    Color tint = Color::White();  // multiplies the texture's colour and alpha
+    float rotation = 0;           // degrees, clockwise on screen
+    Vector2 pivot{0.5f, 0.5f};    // centre of rotation, normalised in the destination (0, 0 top-left)
+    bool flipX = false;
+    bool flipY = false;
+};
+
+class Renderer {
+public:
+    static constexpr int REFERENCE_WIDTH = 720;
+    static constexpr int REFERENCE_HEIGHT = 1280;
+
+    // Null (with the reason logged) when the surface cannot be made.
+    static std::unique_ptr<Renderer> CreateHeadless();
+    // Null (with the reason logged) when there is no display or no window.
+    static std::unique_ptr<Renderer> CreateWindowed(const WindowOptions& options = {});
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool IsHeadless() const { return window_ == nullptr; }
+    // The window, for its events and title; null when headless.
+    SDL_Window* Window() const { return window_; }
+
+    // Null (logged) when the renderer refuses the image.
+    std::shared_ptr<Texture> CreateTexture(const PixelCanvas& image, TextureFilter filter);
+    // From a 32-bit surface such as rendered text; the surface stays the caller's.
+    std::shared_ptr<Texture> CreateTexture(SDL_Surface* surface, TextureFilter filter);
+
+    // Starts a frame: fills it with a colour (the clip rectangles are reset).
+    void Clear(Color colour);
+    void Draw(const Texture& texture, Rect source, Rect destination, const DrawOptions& options = {});
+    void Draw(const Sprite& sprite, Rect destination, const DrawOptions& options = {});
+    // Draws a texture region stretched to the destination while its corners
+    // (`border` texels wide, shown `border` units wide) keep their size:
+    // rounded panels of any size from one small image.
+    void DrawNineSlice(const Texture& texture, Rect source, float border, Rect destination,
+                       Color tint = Color::White());
+    void FillRect(Rect rect, Color colour);
+
+    // Clipping for scroll views: each push narrows the visible area to its
+    // intersection with the current one until the matching pop.
+    void PushClipRect(Rect rect);
+    void PopClipRect();
+
+    // Shows the frame in the window; headless, finishes it.
+    void Present();
+
+    // Writes the last frame (720×1280) as a PNG; false (logged) on failure.
+    bool SavePng(const std::string& path);
+    // The colour of one pixel of the last frame; transparent outside it.
+    Color32 ReadPixel(int x, int y);
+    // A window position (screen points, as in mouse events) in reference
+    // coordinates; headless, the position itself.
+    Vector2 WindowToReference(Vector2 windowPoint) const;
+
+private:
+    Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, SDL_Texture* frame);
+    void ApplyClip();
+    Rect LetterboxRect() const;
+
+    SDL_Window* window_;     // windowed mode only
+    SDL_Surface* surface_;   // headless mode only: the frame
+    SDL_Texture* frame_;     // windowed mode only: the frame, drawn into as a render target
+    // Textures hold it weakly, so they know when their renderer is gone.
+    std::shared_ptr<SDL_Renderer> renderer_;
+    std::vector<Rect> clipStack_;
+};
+
+}  // namespace engine

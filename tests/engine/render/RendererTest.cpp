@@ -1,0 +1,219 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+constexpr Color32 RED{255, 0, 0};
+constexpr Color32 GREEN{0, 255, 0};
+constexpr Color32 BLUE{0, 0, 255};
+constexpr Color32 BLACK{0, 0, 0};
+
+class HeadlessRendererTest : public testing::Test {
+protected:
+    void SetUp() override {
+        renderer = Renderer::CreateHeadless();
+        ASSERT_NE(renderer, nullptr);
+        renderer->Clear(Color::Black());
+    }
+
+    std::shared_ptr<Texture> Solid(int w, int h, Color32 colour, TextureFilter filter = TextureFilter::Nearest) {
+        return renderer->CreateTexture(PixelCanvas(w, h, colour), filter);
+    }
+
+    std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(HeadlessRendererTest, NeedsNoVideoSystem) {
+    renderer->FillRect({0, 0, 10, 10}, Color::White());
+    renderer->Present();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+TEST_F(HeadlessRendererTest, TextureLandsOnItsDestinationPixels) {
+    auto red = Solid(4, 4, RED);
+    renderer->Draw(*red, {0, 0, 4, 4}, {100, 200, 8, 8});
+    EXPECT_EQ(renderer->ReadPixel(100, 200), RED);
+    EXPECT_EQ(renderer->ReadPixel(107, 207), RED);
+    EXPECT_EQ(renderer->ReadPixel(99, 200), BLACK);
+    EXPECT_EQ(renderer->ReadPixel(108, 200), BLACK);
+    EXPECT_EQ(renderer->ReadPixel(100, 208), BLACK);
+    EXPECT_EQ(renderer->ReadPixel(-1, 0), Color32(0, 0, 0, 0)) << "outside the frame";
+}
+
+TEST_F(HeadlessRendererTest, SourceRegionSelectsPartOfTheTexture) {
+    PixelCanvas sheet(4, 2, RED);
+    sheet.FillRect({2, 0, 2, 2}, GREEN);
+    auto texture = renderer->CreateTexture(sheet, TextureFilter::Nearest);
+    renderer->Draw(*texture, {2, 0, 2, 2}, {10, 10, 20, 20});
+    EXPECT_EQ(renderer->ReadPixel(10, 10), GREEN);
+    EXPECT_EQ(renderer->ReadPixel(29, 29), GREEN);
+}
+
+TEST_F(HeadlessRendererTest, LaterDrawsCoverEarlierOnes) {
+    auto red = Solid(1, 1, RED), green = Solid(1, 1, GREEN);
+    renderer->Draw(*red, {0, 0, 1, 1}, {0, 0, 20, 20});
+    renderer->Draw(*green, {0, 0, 1, 1}, {10, 10, 20, 20});
+    EXPECT_EQ(renderer->ReadPixel(5, 5), RED);
+    EXPECT_EQ(renderer->ReadPixel(15, 15), GREEN);
+    EXPECT_EQ(renderer->ReadPixel(25, 25), GREEN);
+}
+
+TEST_F(HeadlessRendererTest, TintMultipliesColourAndAlphaBlends) {
+    renderer->Clear(Color(0, 0, 1));
+    auto white = Solid(1, 1, Color32(255, 255, 255));
+    DrawOptions options;
+    options.tint = Color(1, 0, 0, 0.5f);
+    renderer->Draw(*white, {0, 0, 1, 1}, {0, 0, 10, 10}, options);
+    const Color32 blended = renderer->ReadPixel(5, 5);
+    EXPECT_NEAR(blended.r, 128, 2);
+    EXPECT_EQ(blended.g, 0);
+    EXPECT_NEAR(blended.b, 127, 2);
+
+    // A half-transparent texture blends by its own alpha too.
+    auto halfGreen = Solid(1, 1, GREEN.WithAlpha(128));
+    renderer->Draw(*halfGreen, {0, 0, 1, 1}, {20, 0, 10, 10});
+    EXPECT_NEAR(renderer->ReadPixel(25, 5).g, 128, 2);
+    EXPECT_NEAR(renderer->ReadPixel(25, 5).b, 127, 2);
+
+    renderer->FillRect({40, 0, 10, 10}, Color(1, 1, 1, 0.25f));
+    EXPECT_NEAR(renderer->ReadPixel(45, 5).r, 64, 2);
+    EXPECT_NEAR(renderer->ReadPixel(45, 5).b, 255, 1);
+}
+
+TEST_F(HeadlessRendererTest, ClipRectanglesNestAndPop) {
+    const Rect everything{0, 0, 720, 1280};
+    renderer->PushClipRect({100, 100, 50, 50});
+    renderer->FillRect(everything, Color(1, 0, 0));
+    renderer->PushClipRect({120, 120, 100, 100});  // narrowed to 120..150
+    renderer->FillRect(everything, Color(0, 1, 0));
+    renderer->PushClipRect({400, 400, 10, 10});  // disjoint: nothing is visible
+    renderer->FillRect(everything, Color(0, 0, 1));
+    renderer->PopClipRect();
+    renderer->PopClipRect();
+    EXPECT_EQ(renderer->ReadPixel(99, 120), BLACK);
+    EXPECT_EQ(renderer->ReadPixel(110, 110), RED);
+    EXPECT_EQ(renderer->ReadPixel(125, 125), GREEN);
+    EXPECT_EQ(renderer->ReadPixel(160, 160), BLACK);
+    EXPECT_EQ(renderer->ReadPixel(405, 405), BLACK);
+    renderer->PopClipRect();
+    renderer->FillRect({600, 600, 10, 10}, Color(0, 0, 1));
+    EXPECT_EQ(renderer->ReadPixel(605, 605), BLUE) << "the last pop lifts clipping";
+}
+
+TEST_F(HeadlessRendererTest, FilterIsChosenPerTexture) {
+    PixelCanvas stripes(2, 1, BLACK);
+    stripes.SetPixel(1, 0, Color32(255, 255, 255));
+    auto crisp = renderer->CreateTexture(stripes, TextureFilter::Nearest);
+    auto smooth = renderer->CreateTexture(stripes, TextureFilter::Linear);
+    renderer->Draw(*crisp, {0, 0, 2, 1}, {0, 0, 40, 4});
+    renderer->Draw(*smooth, {0, 0, 2, 1}, {0, 10, 40, 4});
+    int crispGreys = 0, smoothGreys = 0;
+    for (int x = 0; x < 40; ++x) {
+        const uint8_t a = renderer->ReadPixel(x, 1).r, b = renderer->ReadPixel(x, 11).r;
+        crispGreys += a > 10 && a < 245;
+        smoothGreys += b > 10 && b < 245;
+    }
+    EXPECT_EQ(crispGreys, 0);
+    EXPECT_GT(smoothGreys, 5);
+}
+
+TEST_F(HeadlessRendererTest, RotationAndFlipTurnTheImage) {
+    PixelCanvas halves(2, 1, RED);
+    halves.SetPixel(1, 0, GREEN);  // red left, green right
+    auto texture = renderer->CreateTexture(halves, TextureFilter::Nearest);
+    DrawOptions flipped;
+    flipped.flipX = true;
+    renderer->Draw(*texture, {0, 0, 2, 1}, {0, 0, 40, 20}, flipped);
+    EXPECT_EQ(renderer->ReadPixel(5, 10), GREEN);
+    EXPECT_EQ(renderer->ReadPixel(35, 10), RED);
+
+    DrawOptions turned;
+    turned.rotation = 90;  // clockwise: the left half goes to the top
+    renderer->Draw(*texture, {0, 0, 2, 1}, {100, 100, 40, 40}, turned);
+    EXPECT_EQ(renderer->ReadPixel(120, 105), RED);
+    EXPECT_EQ(renderer->ReadPixel(120, 135), GREEN);
+}
+
+TEST_F(HeadlessRendererTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
+    PixelCanvas panel(9, 9, RED);
+    panel.FillRect({3, 3, 3, 3}, GREEN);
+    auto texture = renderer->CreateTexture(panel, TextureFilter::Nearest);
+    renderer->DrawNineSlice(*texture, {0, 0, 9, 9}, 3, {100, 100, 90, 30});
+    EXPECT_EQ(renderer->ReadPixel(101, 101), RED);
+    EXPECT_EQ(renderer->ReadPixel(102, 115), RED) << "left border stays 3 wide";
+    EXPECT_EQ(renderer->ReadPixel(103, 115), GREEN);
+    EXPECT_EQ(renderer->ReadPixel(186, 115), GREEN);
+    EXPECT_EQ(renderer->ReadPixel(187, 115), RED);
+    EXPECT_EQ(renderer->ReadPixel(145, 128), RED) << "bottom border";
+}
+
+TEST_F(HeadlessRendererTest, SpriteKnowsItsWorldSize) {
+    auto texture = Solid(50, 200, RED);
+    Sprite sprite = Sprite::Whole(texture, {0.5f, 0});
+    EXPECT_EQ(sprite.WorldSize(), Vector2(0.5f, 2.0f));
+    renderer->Draw(sprite, {0, 0, 5, 5});
+    EXPECT_EQ(renderer->ReadPixel(2, 2), RED);
+}
+
+TEST_F(HeadlessRendererTest, SavedPngHoldsTheFrame) {
+    renderer->FillRect({0, 0, 720, 640}, Color(0, 0, 1));
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("herofold-render-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(renderer->SavePng(path.string()));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    EXPECT_EQ(argb->w, 720);
+    EXPECT_EQ(argb->h, 1280);
+    const auto* pixels = static_cast<const uint32_t*>(argb->pixels);
+    EXPECT_EQ(pixels[10 * argb->w + 10], 0xFF0000FFu);
+    EXPECT_EQ(pixels[1000 * argb->w + 10], 0xFF000000u);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(renderer->SavePng("/nonexistent-folder/frame.png"));
+}
+
+TEST_F(HeadlessRendererTest, TexturesMayOutliveTheirRenderer) {
+    auto texture = Solid(2, 2, RED);
+    renderer.reset();
+    texture->SetFilter(TextureFilter::Linear);
+    texture.reset();  // must neither crash nor free twice
+}
+
+TEST(WindowedRendererTest, DrawsTheReferenceFrameLetterboxedInAWindow) {
+    // Under the tests' dummy video driver a window needs no display.
+    WindowOptions options;
+    options.width = 900;  // wider than 9:16: bars left and right
+    options.height = 800;
+    auto renderer = Renderer::CreateWindowed(options);
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_FALSE(renderer->IsHeadless());
+    renderer->Clear(Color::Black());
+    renderer->FillRect({700, 1260, 20, 20}, Color(0, 1, 0));
+    renderer->Present();
+    // The frame is kept at reference size after it is shown.
+    EXPECT_EQ(renderer->ReadPixel(710, 1270), GREEN);
+    EXPECT_EQ(renderer->ReadPixel(10, 10), BLACK);
+
+    const float shownWidth = 800.0f * 720 / 1280;  // 450 wide, centred in 900
+    const Vector2 topLeft = renderer->WindowToReference({(900 - shownWidth) / 2, 0});
+    const Vector2 bottomRight = renderer->WindowToReference({(900 + shownWidth) / 2, 800});
+    EXPECT_NEAR(topLeft.x, 0, 0.01);
+    EXPECT_NEAR(topLeft.y, 0, 0.01);
+    EXPECT_NEAR(bottomRight.x, 720, 0.01);
+    EXPECT_NEAR(bottomRight.y, 1280, 0.01);
+    renderer.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the window's video system is released with it";
+}
+
+}  // namespace
+}  // namespace engine
