@@ -1,0 +1,64 @@
+#pragma once
+// The scene's music and sound effects, and the player's two mute switches
+// (stored as "BGM_MUTED" and "FX_MUTED"). Effects play as overlapping
+// one-shots on one source and are silent while effects are muted; the music
+// obeys only its own flag. A missing music source makes the music calls do nothing.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+
+namespace game {
+
+class SoundManager : public engine::Component {
+public:
+    using Clip = std::shared_ptr<const engine::AudioClip>;
+
+    static constexpr const char* BGM_MUTED_KEY = "BGM_MUTED";
+    static constexpr const char* FX_MUTED_KEY = "FX_MUTED";
+
+    static inline SoundManager* Instance = nullptr;
+
+    engine::AudioSource* backgroundMusic = nullptr;
+    engine::AudioSource* effectSound = nullptr;
+    Clip spawnSound, unitPickSound, combineSound, fastImprovementSound, uiClickSound, coinUseSound, collectionSound,
+        coinSound, deadSound;
+    std::vector<Clip> attackSounds;
+
+    void PlayBGM();
+    void StopBGM();
+
+    void PlayAttackSound();
+    void PlaySpawnSound();
+    void PlayUnitPickSound();
+    void PlayCombineSound();
+    void PlayFastImprovementSound();
+    void PlayUIClickSound();
+    void PlayCoinUseSound();
+    void PlayCollectionSound();
+    void PlayCoinSound();
+    void PlayDeadSound();
+
+    bool IsBGMMuted() const { return BGM_Muted; }
+    bool IsFXMuted() const { return FX_Muted; }
+    // Stores the flag and flushes the store; the music is not started or stopped here.
+    void SetBGMMuted(bool muted);
+    void SetFXMuted(bool muted);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void PlayEffect(const Clip& clip);
+
+    bool BGM_Muted = false;
+    bool FX_Muted = false;
+};
+
+}  // namespace game
