@@ -1,0 +1,97 @@
+#include "engine/text/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int MIN_SIZE = 1;
+constexpr int MAX_SIZE = 400;
+
+}  // namespace
+
+Font::Font(FontFile regular, std::optional<FontFile> bold) : regular_(std::move(regular)), bold_(std::move(bold)) {}
+
+std::unique_ptr<Font> Font::Open(const FontFile& regular, std::optional<FontFile> bold) {
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("Text drawing could not start: ") + TTF_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<Font> font(new Font(regular, std::move(bold)));
+    // Try it once now, so a bad file is reported here and not at every draw.
+    if (!font->Face(16)) {
+        Log::Error("Font " + regular.path + " could not be opened: " + TTF_GetError());
+        return nullptr;
+    }
+    return font;
+}
+
+std::unique_ptr<Font> Font::OpenHangul() {
+    auto regular = FontLocator::FindHangulFont(false);
+    if (!regular) return nullptr;
+    auto bold = FontLocator::FindHangulFont(true);
+    // A "bold" match that is the regular file would only look regular.
+    if (bold && *bold == *regular) bold.reset();
+    return Open(*regular, bold);
+}
+
+Font::~Font() {
+    for (auto& [key, face] : faces_) {
+        if (face) TTF_CloseFont(face);
+    }
+    TTF_Quit();
+}
+
+TTF_Font* Font::Face(int size, int style, int outline) {
+    size = std::clamp(size, MIN_SIZE, MAX_SIZE);
+    const auto key = std::make_tuple(size, style, outline);
+    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    if (faces_.size() >= MAX_OPEN_FACES) {
+        for (auto& [unused, face] : faces_) {
+            if (face) TTF_CloseFont(face);
+        }
+        faces_.clear();
+    }
+    const bool boldFile = (style & BOLD) && bold_;
+    const FontFile& file = boldFile ? *bold_ : regular_;
+    TTF_Font* face = TTF_OpenFontIndex(file.path.c_str(), size, file.faceIndex);
+    if (face) {
+        int ttfStyle = (style & ITALIC) ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL;
+        if ((style & BOLD) && !boldFile) ttfStyle |= TTF_STYLE_BOLD;
+        TTF_SetFontStyle(face, ttfStyle);
+        TTF_SetFontOutline(face, std::max(outline, 0));
+    }
+    // A face that failed stays null, so it is not retried (and logged) at every draw.
+    faces_[key] = face;
+    return face;
+}
+
+int Font::MeasureWidth(std::string_view text, int size, int style) {
+    TTF_Font* face = Face(size, style);
+    if (!face || text.empty()) return 0;
+    int width = 0, height = 0;
+    TTF_SizeUTF8(face, std::string(text).c_str(), &width, &height);
+    return width;
+}
+
+int Font::Ascent(int size) {
+    TTF_Font* face = Face(size);
+    return face ? TTF_FontAscent(face) : size;
+}
+
+int Font::Height(int size) {
+    TTF_Font* face = Face(size);
+    return face ? TTF_FontHeight(face) : size;
+}
+
+int Font::LineSkip(int size) {
+    TTF_Font* face = Face(size);
+    return face ? TTF_FontLineSkip(face) : size;
+}
+
+}  // namespace engine

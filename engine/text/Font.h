@@ -1,0 +1,53 @@
+#pragma once
+// A typeface opened at the pixel sizes and styles the game asks for, with a
+// bold file when one is installed (otherwise bold is drawn thicker by SDL_ttf).
+// Measures text and hands out SDL_ttf faces for drawing.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <tuple>
+
+#include "engine/text/FontLocator.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Font {
+public:
+    // Style flags, combined with |.
+    static constexpr int BOLD = 1;
+    static constexpr int ITALIC = 2;
+
+    // Null (logged) when the file cannot be read as a font.
+    static std::unique_ptr<Font> Open(const FontFile& regular, std::optional<FontFile> bold = std::nullopt);
+    // The installed Hangul font (FontLocator); null (logged) when there is none.
+    static std::unique_ptr<Font> OpenHangul();
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // The face for a size (pixels), style and outline width (pixels; the
+    // outline's own glyphs); null when it cannot be opened. Valid until the
+    // next call, which may close faces.
+    TTF_Font* Face(int size, int style = 0, int outline = 0);
+    // Width in pixels of one line of text.
+    int MeasureWidth(std::string_view text, int size, int style = 0);
+    int Ascent(int size);
+    // Height of a rendered line and the distance from one baseline to the next.
+    int Height(int size);
+    int LineSkip(int size);
+
+private:
+    Font(FontFile regular, std::optional<FontFile> bold);
+
+    // Faces are cheap to reopen, so beyond this many all are closed at once.
+    static constexpr size_t MAX_OPEN_FACES = 48;
+
+    FontFile regular_;
+    std::optional<FontFile> bold_;
+    std::map<std::tuple<int, int, int>, TTF_Font*> faces_;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/text/TextRenderer.h"
+
+#include <SDL_ttf.h>
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+template <typename T>
+void appendBytes(std::string& key, const T& value) {
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    key.append(bytes, sizeof(T));
+}
+
+void appendColor(std::string& key, Color c) {
+    appendBytes(key, c.r), appendBytes(key, c.g), appendBytes(key, c.b), appendBytes(key, c.a);
+}
+
+Color withAlpha(Color colour, float alpha) { return colour.WithAlpha(colour.a * alpha); }
+
+}  // namespace
+
+TextRenderer::TextRenderer(Renderer& renderer, Font& font) : renderer_(renderer), font_(font) {}
+
+const std::shared_ptr<Texture>& TextRenderer::RunTexture(const TextRun& run, int outline) {
+    key_.clear();
+    appendBytes(key_, run.size), appendBytes(key_, run.fontStyle), appendBytes(key_, outline);
+    key_ += run.text;
+    if (auto* cached = textures_.Find(key_)) {
+        ++stats_.textureHits;
+        return *cached;
+    }
+    ++stats_.textsRendered;
+    std::shared_ptr<Texture> texture;
+    size_t pixels = 1;
+    if (TTF_Font* face = font_.Face(run.size, run.fontStyle, outline)) {
+        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            texture = renderer_.CreateTexture(surface, TextureFilter::Linear);
+            pixels = size_t(surface->w) * surface->h;
+            SDL_FreeSurface(surface);
+        }
+    }
+    return textures_.Insert(key_, std::move(texture), pixels);
+}
+
+void TextRenderer::Draw(const TextLayout& layout, Vector2 origin, const TextEffects& effects) {
+    const int outline = std::max(effects.outlineWidth, 0);
+    auto pass = [&](int textureOutline, Vector2 offset, auto colourOf) {
+        for (const TextRun& run : layout.runs) {
+            const auto& texture = RunTexture(run, textureOutline);
+            if (!texture) continue;
+            const Rect destination{origin.x + run.rect.x + offset.x - textureOutline,
+                                   origin.y + run.rect.y + offset.y - textureOutline, float(texture->Width()),
+                                   float(texture->Height())};
+            DrawOptions options;
+            options.tint = colourOf(run);
+            renderer_.Draw(*texture, {0, 0, destination.width, destination.height}, destination, options);
+        }
+    };
+    const float alpha = effects.tint.a;
+    if (effects.shadowColor.a > 0) {
+        pass(outline, effects.shadowOffset, [&](const TextRun& run) { return withAlpha(effects.shadowColor, run.color.a * alpha); });
+    }
+    if (outline > 0) {
+        pass(outline, {}, [&](const TextRun& run) { return withAlpha(effects.outlineColor, run.color.a * alpha); });
+    }
+    pass(0, {}, [&](const TextRun& run) { return run.color * effects.tint; });
+}
+
+void TextRenderer::DrawText(std::string_view text, const TextStyle& style, Rect box, const TextEffects& effects) {
+    key_.clear();
+    appendBytes(key_, style.size), appendColor(key_, style.color);
+    appendBytes(key_, char(style.bold)), appendBytes(key_, char(style.italic));
+    appendBytes(key_, char(style.richText)), appendBytes(key_, char(style.wrap));
+    appendBytes(key_, style.horizontal), appendBytes(key_, style.vertical);
+    appendBytes(key_, style.lineSpacing), appendBytes(key_, style.bestFitMinSize);
+    appendBytes(key_, box.width), appendBytes(key_, box.height);
+    key_ += text;
+    const TextLayout* layout = layouts_.Find(key_);
+    if (layout) {
+        ++stats_.layoutHits;
+    } else {
+        ++stats_.layoutsBuilt;
+        // Building measures text, which reuses nothing of the key, so keep it aside.
+        const std::string key = key_;
+        layout = &layouts_.Insert(key, TextLayout::Build(font_, text, style, {box.width, box.height}), 1);
+    }
+    Draw(*layout, {box.x, box.y}, effects);
+}
+
+TextRenderer::Statistics TextRenderer::Stats() const {
+    Statistics stats = stats_;
+    stats.textureEvictions = textures_.Evictions();
+    return stats;
+}
+
+void TextRenderer::ClearCaches() {
+    textures_.Clear();
+    layouts_.Clear();
+}
+
+}  // namespace engine
