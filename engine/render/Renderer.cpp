@@ -209,6 +209,21 @@ void Renderer::FillRect(Rect rect, Color colour) {
     SDL_RenderFillRectF(renderer_.get(), &area);
 }
 
+void Renderer::DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices) {
+    std::vector<SDL_Vertex> converted(vertices.size());
+    std::transform(vertices.begin(), vertices.end(), converted.begin(), [](const Vertex& v) {
+        return SDL_Vertex{{v.position.x, v.position.y},
+                          {toByte(v.colour.r), toByte(v.colour.g), toByte(v.colour.b), toByte(v.colour.a)},
+                          {v.uv.x, v.uv.y}};
+    });
+    SDL_Texture* handle = texture ? texture->Handle() : nullptr;
+    if (handle) {
+        SDL_SetTextureColorMod(handle, 255, 255, 255);
+        SDL_SetTextureAlphaMod(handle, 255);
+    }
+    SDL_RenderGeometry(renderer_.get(), handle, converted.data(), int(converted.size() / 3 * 3), nullptr, 0);
+}
+
 void Renderer::PushClipRect(Rect rect) {
     clipStack_.push_back(clipStack_.empty() ? rect : intersect(clipStack_.back(), rect));
     ApplyClip();

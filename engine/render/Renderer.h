@@ -40,6 +40,14 @@ struct DrawOptions {
     bool flipY = false;
 };
 
+// A corner of a drawn triangle: where it lands, its colour (multiplying the
+// texture's) and its texture coordinate (0..1 across the whole texture).
+struct Vertex {
+    Vector2 position;
+    Color colour = Color::White();
+    Vector2 uv;
+};
+
 class Renderer {
 public:
     static constexpr int REFERENCE_WIDTH = 720;
@@ -72,6 +80,9 @@ public:
     void DrawNineSlice(const Texture& texture, Rect source, float border, Rect destination,
                        Color tint = Color::White());
     void FillRect(Rect rect, Color colour);
+    // Triangles, three vertices each, textured (or plain colour with no texture):
+    // shapes that rectangles cannot make, such as a radial fill.
+    void DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices);
 
     // Clipping for scroll views: each push narrows the visible area to its
     // intersection with the current one until the matching pop.
