@@ -2,11 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cfloat>
-#include <charconv>
-#include <cmath>
-#include <cstring>
 
 namespace engine {
 namespace {
@@ -22,7 +18,6 @@ constexpr std::array<uint8_t, 256> BYTE_KINDS = [] {
     return kinds;
 }();
 
-constexpr std::size_t MAX_NUMBER_CHARS = 24;  // "-9223372036854775808", "-1.17549435e-38"
 constexpr char REPLACEMENT_CHARACTER[] = "\xEF\xBF\xBD";
 
 // Length of the well-formed UTF-8 sequence that starts at text[at], or 0.
@@ -54,82 +49,33 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-JsonWriter::JsonWriter(std::string& out) : out_(out) {}
-
-JsonWriter::~JsonWriter() { out_.resize(length_); }
-
-void JsonWriter::BeginObject() { Open('{'); }
-void JsonWriter::EndObject() { Close('}'); }
-void JsonWriter::BeginArray() { Open('['); }
-void JsonWriter::EndArray() { Close(']'); }
-
-void JsonWriter::Key(std::string_view name) {
-    if (needsComma_) Put(',');
+void JsonWriter::KeyText(std::string_view name) {
+    if (needsComma_) Append(",", 1);
     Quoted(name);
-    Put(':');
+    Append(":", 1);
     needsComma_ = false;
 }
 
-void JsonWriter::Int(int64_t value) {
-    BeforeValue();
-    char* at = Room(MAX_NUMBER_CHARS);
-    length_ = std::to_chars(at, at + MAX_NUMBER_CHARS, value).ptr - out_.data();
-    AfterValue();
-}
-
-void JsonWriter::Float(float value) {
-    if (std::isnan(value)) {
-        value = 0.0f;
-    } else if (std::isinf(value)) {
-        value = value > 0 ? FLT_MAX : -FLT_MAX;
-    }
-    BeforeValue();
-    char* at = Room(MAX_NUMBER_CHARS);
-    length_ = std::to_chars(at, at + MAX_NUMBER_CHARS, value).ptr - out_.data();
-    AfterValue();
+float JsonWriter::Finite(float value) {
+    if (std::isnan(value)) return 0.0f;
+    return value > 0 ? FLT_MAX : -FLT_MAX;
 }
 
 void JsonWriter::Bool(bool value) {
-    BeforeValue();
-    if (value) {
-        Append("true", 4);
-    } else {
-        Append("false", 5);
-    }
+    char* at = ValueRoom(5);
+    std::memcpy(at, value ? "true" : "false", value ? 4 : 5);
+    at_ = at + (value ? 4 : 5);
     AfterValue();
 }
 
 void JsonWriter::String(std::string_view text) {
-    BeforeValue();
+    if (needsComma_) Append(",", 1);
     Quoted(text);
     AfterValue();
 }
 
-void JsonWriter::BeforeValue() {
-    if (needsComma_) Put(',');
-}
-
-void JsonWriter::AfterValue() {
-    needsComma_ = true;
-    if (depth_ == 0) out_.resize(length_);
-}
-
-void JsonWriter::Open(char bracket) {
-    BeforeValue();
-    Put(bracket);
-    ++depth_;
-    needsComma_ = false;
-}
-
-void JsonWriter::Close(char bracket) {
-    assert(depth_ > 0 && "EndObject or EndArray without its Begin");
-    Put(bracket);
-    --depth_;
-    AfterValue();
-}
-
 void JsonWriter::Quoted(std::string_view text) {
-    Put('"');
+    Append("\"", 1);
     std::size_t plainFrom = 0;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -167,29 +113,22 @@ void JsonWriter::Quoted(std::string_view text) {
         plainFrom = ++at;
     }
     Append(text.data() + plainFrom, text.size() - plainFrom);
-    Put('"');
-}
-
-char* JsonWriter::Room(std::size_t bytes) {
-    if (out_.size() - length_ < bytes) Grow(bytes);
-    return out_.data() + length_;
-}
-
-void JsonWriter::Grow(std::size_t bytes) {
-    // Take the room the buffer already has before asking for more memory.
-    const std::size_t needed = length_ + bytes;
-    out_.resize(needed <= out_.capacity() ? out_.capacity() : std::max(needed, 2 * out_.capacity()));
-}
-
-void JsonWriter::Put(char c) {
-    *Room(1) = c;
-    ++length_;
+    Append("\"", 1);
 }
 
 void JsonWriter::Append(const char* bytes, std::size_t count) {
     if (count == 0) return;
     std::memcpy(Room(count), bytes, count);
-    length_ += count;
+    at_ += count;
+}
+
+void JsonWriter::Grow(std::size_t bytes) {
+    // Take the room the buffer already has before asking for more memory.
+    const auto length = static_cast<std::size_t>(at_ - out_.data());
+    const std::size_t needed = length + bytes;
+    out_.resize(needed <= out_.capacity() ? out_.capacity() : std::max(needed, 2 * out_.capacity()));
+    at_ = out_.data() + length;
+    end_ = out_.data() + out_.size();
 }
 
 }  // namespace engine

@@ -1,0 +1,135 @@
+// What saving the record after every hit costs the game thread: the store's
+// SetString + Save against committing the same 50 KB straight to SQLite, the
+// cost the game would pay without the background writer.
+#include "engine/store/KeyValueStore.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t RECORD_BYTES = 50'000;
+
+const fs::path& benchFolder() {
+    static const fs::path folder = fs::temp_directory_path() / ("herofold-bench-store-" + std::to_string(getpid()));
+    return folder;
+}
+
+std::string freshPath(const char* name) {
+    fs::create_directories(benchFolder());
+    const fs::path path = benchFolder() / name;
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path.string() + suffix);
+    return path.string();
+}
+
+std::string recordText() {
+    std::string record;
+    for (int unit = 0; record.size() < RECORD_BYTES; ++unit) {
+        record += R"({"Number":)" + std::to_string(unit % 40) + R"(,"RemainAttackTime":0.37},)";
+    }
+    record.resize(RECORD_BYTES);
+    return record;
+}
+
+// A save per hit, hits faster than commits: the writer merges the saves that
+// arrive while it writes.
+void BM_StoreSetStringAndSave(benchmark::State& state) {
+    engine::KeyValueStore store(freshPath("merged.sqlite3"));
+    std::string record = recordText();
+    char mark = 'a';
+    for (auto _ : state) {
+        record[0] = mark = mark == 'z' ? 'a' : mark + 1;
+        store.SetString("PERSISTENT_DATA", record);
+        store.Save();
+    }
+    store.SaveBlocking();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * RECORD_BYTES));
+}
+BENCHMARK(BM_StoreSetStringAndSave);
+
+// A save that finds the writer idle, as when hits are further apart than a
+// commit: the hand-over then also wakes the writer. Only the save is timed.
+void BM_StoreSetStringAndSaveToIdleWriter(benchmark::State& state) {
+    engine::KeyValueStore store(freshPath("idle.sqlite3"));
+    std::string record = recordText();
+    char mark = 'a';
+    for (auto _ : state) {
+        record[0] = mark = mark == 'z' ? 'a' : mark + 1;
+        const auto start = std::chrono::steady_clock::now();
+        store.SetString("PERSISTENT_DATA", record);
+        store.Save();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        store.SaveBlocking();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * RECORD_BYTES));
+}
+BENCHMARK(BM_StoreSetStringAndSaveToIdleWriter)->UseManualTime();
+
+// A save that waits for its commit (pause, quit, scene change).
+void BM_StoreSaveBlocking(benchmark::State& state) {
+    engine::KeyValueStore store(freshPath("blocking.sqlite3"));
+    std::string record = recordText();
+    char mark = 'a';
+    for (auto _ : state) {
+        record[0] = mark = mark == 'z' ? 'a' : mark + 1;
+        store.SetString("PERSISTENT_DATA", record);
+        store.SaveBlocking();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * RECORD_BYTES));
+}
+BENCHMARK(BM_StoreSaveBlocking);
+
+// The reference: one synchronous commit of the same bytes with the store's
+// settings (WAL, synchronous NORMAL, secure_delete off), on the calling thread.
+void BM_SqliteDirectCommit(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open(freshPath("direct.sqlite3").c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA secure_delete=OFF;"
+                 "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr);
+    sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                       -1, &upsert, nullptr);
+    std::string record = recordText();
+    char mark = 'a';
+    for (auto _ : state) {
+        record[0] = mark = mark == 'z' ? 'a' : mark + 1;
+        sqlite3_step(begin);
+        sqlite3_reset(begin);
+        sqlite3_bind_text(upsert, 1, "PERSISTENT_DATA", -1, SQLITE_STATIC);
+        sqlite3_bind_text64(upsert, 2, record.data(), record.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_reset(upsert);
+        sqlite3_step(commit);
+        sqlite3_reset(commit);
+    }
+    for (sqlite3_stmt* statement : {begin, commit, upsert}) sqlite3_finalize(statement);
+    sqlite3_close(db);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * RECORD_BYTES));
+}
+BENCHMARK(BM_SqliteDirectCommit);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    fs::remove_all(benchFolder(), ignored);
+    return 0;
+}
