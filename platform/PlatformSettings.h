@@ -22,18 +22,22 @@ public:
     static nlohmann::json Section(const std::filesystem::path& dataFolder, std::string_view name);
 
     // Sets value from section[key] when present: a bool, or a status by its
-    // name; anything else is logged and the value kept.
+    // name; anything else is logged and the value kept. True when it was set.
     template <typename T>
-    static void Read(const nlohmann::json& section, const char* key, T& value) {
+    static bool Read(const nlohmann::json& section, const char* key, T& value) {
         const auto found = section.find(key);
-        if (found == section.end()) return;
+        if (found == section.end()) return false;
         if constexpr (std::is_same_v<T, bool>) {
-            if (found->is_boolean()) return void(value = found->template get<bool>());
+            if (found->is_boolean()) {
+                value = found->template get<bool>();
+                return true;
+            }
         } else {
-            if (found->is_string() && Parse(found->template get<std::string>(), value)) return;
+            if (found->is_string() && Parse(found->template get<std::string>(), value)) return true;
         }
         engine::Log::Error(std::string(FILE_NAME) + ": ignoring unknown value " + found->dump() +
                            " of \"" + key + "\"");
+        return false;
     }
 };
 
