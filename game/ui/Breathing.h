@@ -3,6 +3,7 @@
 // 1 -> 1.1 over a second, back to 1 over a second, from the object's start
 // until StopBreathing, which must run before the object is destroyed.
 #include "engine/core/Component.h"
+#include "engine/tween/Sequence.h"
 
 namespace game {
 
@@ -16,7 +17,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
+
+private:
+    engine::Sequence breathingSeq_;
 };
 
 }  // namespace game

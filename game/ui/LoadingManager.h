@@ -28,6 +28,8 @@ public:
     void StopLoading();
 
     int32_t Stack() const { return stack_; }
+    // One fixed step of the spinner's clock (FixedUpdate passes the engine's step).
+    void AdvanceSpinner(float stepSeconds);
 
 protected:
     void Awake() override;

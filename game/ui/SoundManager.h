@@ -8,24 +8,25 @@
 
 #include "engine/core/Component.h"
 
-namespace engine {
-class AudioClip;
-class AudioSource;
-}  // namespace engine
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/EffectSource.h"
+#include "engine/audio/MusicSource.h"
 
 namespace game {
 
 class SoundManager : public engine::Component {
 public:
-    using Clip = std::shared_ptr<const engine::AudioClip>;
+    using Clip = std::shared_ptr<engine::AudioClip>;
 
     static constexpr const char* BGM_MUTED_KEY = "BGM_MUTED";
     static constexpr const char* FX_MUTED_KEY = "FX_MUTED";
 
     static inline SoundManager* Instance = nullptr;
 
-    engine::AudioSource* backgroundMusic = nullptr;
-    engine::AudioSource* effectSound = nullptr;
+    // The music source and what it plays; either may be unset.
+    std::unique_ptr<engine::MusicSource> backgroundMusic;
+    Clip backgroundMusicClip;
+    std::unique_ptr<engine::EffectSource> effectSound;
     Clip spawnSound, unitPickSound, combineSound, fastImprovementSound, uiClickSound, coinUseSound, collectionSound,
         coinSound, deadSound;
     std::vector<Clip> attackSounds;

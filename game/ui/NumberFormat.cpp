@@ -1,0 +1,34 @@
+#include "game/ui/NumberFormat.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace game {
+
+namespace {
+
+// Inserts a comma before every group of three digits of a plain decimal text.
+std::string GroupThousands(const std::string& digits) {
+    const size_t signLength = (!digits.empty() && digits[0] == '-') ? 1 : 0;
+    const size_t count = digits.size() - signLength;
+    std::string grouped = digits.substr(0, signLength);
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) grouped += ',';
+        grouped += digits[signLength + i];
+    }
+    return grouped;
+}
+
+}  // namespace
+
+std::string NumberFormat::N0(int64_t value) { return GroupThousands(std::to_string(value)); }
+
+std::string NumberFormat::N0(double value) {
+    const double rounded = std::round(value);
+    if (rounded == 0) return "0";  // no "-0" for a tiny negative
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.0f", rounded);
+    return GroupThousands(digits);
+}
+
+}  // namespace game
