@@ -1,0 +1,65 @@
+#pragma once
+// The sound device and mixer. Opening never fails: when the device cannot be
+// opened the dummy driver is tried, and failing that the game runs silently;
+// each case is logged once. One AudioSystem at a time (a second one is silent).
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/EffectSource.h"
+#include "engine/audio/MusicSource.h"
+#include "engine/audio/PcmBuffer.h"
+
+namespace engine {
+
+struct AudioOptions {
+    std::string driver;                    // empty: SDL's choice (SDL_AUDIODRIVER, or the platform's)
+    std::string fallbackDriver = "dummy";  // tried when the first one fails
+    int frequency = 44100;
+    int effectChannels = 32;  // one-shots that can sound at once
+    int musicChannels = 2;    // music sources that can exist at once
+};
+
+class AudioSystem {
+public:
+    explicit AudioSystem(const AudioOptions& options = {});
+    ~AudioSystem();
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    bool IsSilent() const { return !open_; }
+    // The audio driver in use ("pulseaudio", "dummy", …); empty when silent.
+    const std::string& DriverName() const { return driverName_; }
+
+    // Never null: a clip that cannot be made (or any clip while silent) is
+    // silent. A bad WAV is logged.
+    std::shared_ptr<AudioClip> CreateClip(const PcmBuffer& pcm);
+    std::shared_ptr<AudioClip> LoadWav(std::span<const uint8_t> bytes);
+
+    // Sources must not outlive the system.
+    std::unique_ptr<MusicSource> CreateMusicSource();
+    std::unique_ptr<EffectSource> CreateEffectSource();
+
+private:
+    friend class EffectSource;
+    friend class MusicSource;
+    bool Open(const std::string& driver, std::string& error);
+    std::shared_ptr<AudioClip> Decode(std::span<const uint8_t> wav, const char* what);
+    void ReleaseMusicChannel(int channel) { musicChannelsInUse_[size_t(channel)] = false; }
+    // Plays on a free effect channel, or in place of the oldest effect.
+    void PlayEffect(int owner, const AudioClip& clip, float volume);
+    void StopEffects(int owner);
+    int PlayingEffects(int owner) const;
+
+    AudioOptions options_;
+    bool open_ = false;
+    bool owner_ = false;  // this is the one system of the process
+    std::string driverName_;
+    std::vector<bool> musicChannelsInUse_;  // music channels come first
+    int nextEffectOwner_ = 1;
+    std::vector<int> effectOwners_;  // by effect channel: the source that last played there
+};
+
+}  // namespace engine
