@@ -1,10 +1,8 @@
-#include <gtest/gtest.h>
+#include "SoundFixture.h"
 
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/store/StoreSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/ui/ConfirmationDialog.h"
@@ -13,10 +11,9 @@ using game::ConfirmationDialog;
 
 namespace {
 
-class ConfirmationDialogTest : public testing::Test {
+class ConfirmationDialogTest : public SoundFixture {
 protected:
     ConfirmationDialogTest() {
-        engine.AddSystem<engine::StoreSystem>("");
         engine::Scene& scene = engine.scene();
         engine::GameObject& panel = scene.CreateObject("Panel");
         panel.SetActive(false);
@@ -50,7 +47,6 @@ protected:
         return [this, name] { calls.push_back(name + (dialog->IsShown() ? " while shown" : " after hide")); };
     }
 
-    engine::Engine engine;
     ConfirmationDialog* dialog = nullptr;
     std::vector<std::string> calls;
 };
@@ -77,12 +73,14 @@ TEST_F(ConfirmationDialogTest, ShortFormsShowExactlyTheirButtons) {
     }
 }
 
-TEST_F(ConfirmationDialogTest, ShowSetsTheTextsAndAButtonWithoutActionOnlyCloses) {
+TEST_F(ConfirmationDialogTest, ShowSetsTheTextsAndAButtonWithoutActionOnlyClicksAndCloses) {
+    const game::SoundManager& sound = CreateSoundManager(false);
     dialog->ShowYesNo("Title", "Message");
     EXPECT_EQ(dialog->titleText->text(), "Title");
     EXPECT_EQ(dialog->messageText->text(), "Message");
     dialog->noButton->Click();
     EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(EffectsPlaying(sound), 1);
 }
 
 TEST_F(ConfirmationDialogTest, PressRunsItsActionWhileShownThenHides) {
