@@ -3,8 +3,9 @@
 // source and the clips of SoundBank. Build it before anything that plays a
 // sound when it awakes (Game starts the music; the options read the mute flags).
 namespace engine {
+class AudioSystem;
 class Scene;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -12,7 +13,8 @@ class SoundManager;
 
 class SoundBuilder {
 public:
-    static SoundManager& Build(engine::Scene& scene);
+    // Without an audio system the manager has no sources and every sound is silent (tests, tools).
+    static SoundManager& Build(engine::Scene& scene, engine::AudioSystem* audio = nullptr);
 };
 
 }  // namespace game
