@@ -64,6 +64,8 @@ public:
     bool IsHeadless() const { return window_ == nullptr; }
     // The window, for its events and title; null when headless.
     SDL_Window* Window() const { return window_; }
+    // The SDL renderer, for drawing this class does not offer (SDL_RenderGeometry, say).
+    SDL_Renderer* Handle() const { return renderer_.get(); }
 
     // Null (logged) when the renderer refuses the image.
     std::shared_ptr<Texture> CreateTexture(const PixelCanvas& image, TextureFilter filter);
