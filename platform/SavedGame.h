@@ -26,8 +26,8 @@ struct SavedGame {
 
 // Fields left empty keep their stored values.
 struct SavedGameUpdate {
-    std::optional<std::string> description;
-    std::optional<std::chrono::milliseconds> playedTime;
+    std::optional<std::string> description{};
+    std::optional<std::chrono::milliseconds> playedTime{};
 };
 
 }  // namespace platform
