@@ -30,8 +30,11 @@ RectTransform* RectTransform::ParentRect() const {
 
 Rect RectTransform::CanvasRect() const {
     const RectTransform* parent = ParentRect();
-    const Rect area = parent ? parent->CanvasRect()
-                             : Rect{0, 0, float(Renderer::REFERENCE_WIDTH), float(Renderer::REFERENCE_HEIGHT)};
+    return LayoutIn(parent ? parent->CanvasRect()
+                           : Rect{0, 0, float(Renderer::REFERENCE_WIDTH), float(Renderer::REFERENCE_HEIGHT)});
+}
+
+Rect RectTransform::LayoutIn(Rect area) const {
     const float left = area.x + anchorMin.x * area.width;
     const float right = area.x + anchorMax.x * area.width;
     const float bottom = area.y + anchorMin.y * area.height;

@@ -32,6 +32,8 @@ public:
     RectTransform* ParentRect() const;
     // This rectangle in canvas units, before scale and rotation.
     Rect CanvasRect() const;
+    // This rectangle laid out in a given parent rectangle (canvas units).
+    Rect LayoutIn(Rect parentArea) const;
     // Size of the laid-out rectangle.
     Vector2 Size() const { const Rect r = CanvasRect(); return {r.width, r.height}; }
     // The product of the Transform scales up to the canvas.

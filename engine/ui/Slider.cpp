@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -26,6 +27,13 @@ void Slider::ApplyToRects() {
         handleRect->anchorMin = {value_, handleRect->anchorMin.y};
         handleRect->anchorMax = {value_, handleRect->anchorMax.y};
     }
+}
+
+void Slider::Follow(const PointerEvent& event) {
+    const auto* rect = gameObject().GetComponent<RectTransform>();
+    if (!interactable || !rect) return;
+    const Rect area = rect->ScreenRect();
+    if (area.width > 0) SetValue((event.position.x - area.x) / area.width);
 }
 
 }  // namespace engine

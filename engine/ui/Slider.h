@@ -1,16 +1,18 @@
 #pragma once
 // A bar with a value in 0..1 shown by a fill rectangle (health bars, volume).
-// Interactable sliders follow the pointer along their width.
+// Interactable sliders follow the pointer along their width; the others
+// ignore it (a press on one reaches what lies behind it).
 #include <algorithm>
 
-#include "engine/ui/UiEvent.h"
 #include "engine/core/Component.h"
+#include "engine/input/PointerHandler.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
 class RectTransform;
 
-class Slider : public Component {
+class Slider : public Component, public PointerHandler {
 public:
     UiEvent<float> onValueChanged;
     bool interactable = false;
@@ -23,8 +25,12 @@ public:
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
 
+    void OnPointerDown(const PointerEvent& event) override { Follow(event); }
+    void OnDrag(const PointerEvent& event) override { Follow(event); }
+
 private:
     void ApplyToRects();
+    void Follow(const PointerEvent& event);
     float value_ = 1;
 };
 

@@ -1,32 +1,33 @@
 #pragma once
 // A switch with an on/off state. Its handlers run only when the state really
-// changes; a press flips it.
+// changes; a press flips it. The checkmark object is shown exactly while on.
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
-#include "engine/core/Component.h"
 
 namespace engine {
 
 class GameObject;
 
-class Toggle : public Component {
+class Toggle : public Selectable {
 public:
     UiEvent<bool> onValueChanged;
-    bool interactable = true;
     // Shown while on (a check mark or a knob); optional.
     GameObject* checkmark = nullptr;
 
     bool isOn() const { return isOn_; }
-    void SetIsOn(bool value) {
-        if (value == isOn_) return;
-        isOn_ = value;
-        onValueChanged.Invoke(isOn_);
-    }
-    void SetIsOnWithoutNotify(bool value) { isOn_ = value; }
+    void SetIsOn(bool value);
+    void SetIsOnWithoutNotify(bool value);
     void Press() {
         if (interactable && isActiveAndEnabled()) SetIsOn(!isOn_);
     }
 
+    void OnPointerClick(const PointerEvent&) override { Press(); }
+
+protected:
+    void Awake() override { ShowCheckmark(); }
+
 private:
+    void ShowCheckmark();
     bool isOn_ = false;
 };
 

@@ -1,0 +1,76 @@
+#include "engine/graphics/CanvasPainter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/graphics/ParticlePainter.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+CanvasPainter::CanvasPainter(Renderer& renderer, const Texture& white, const Sprite& dot, TextRenderer* text)
+    : renderer_(renderer), dot_(dot), images_(renderer, white) {
+    if (text) labels_.emplace(*text);
+}
+
+Color CanvasPainter::Pressed(Color colour) {
+    return {colour.r * PRESSED_DARKEN, colour.g * PRESSED_DARKEN, colour.b * PRESSED_DARKEN, colour.a};
+}
+
+Color CanvasPainter::Disabled(Color colour) {
+    // Mostly grey, a little of the colour left, and a touch see-through.
+    const float grey = 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
+    const Color flat{grey, grey, grey, colour.a};
+    return Color::Lerp(flat, colour, 0.2f) * Color(0.85f, 0.85f, 0.85f, 0.8f);
+}
+
+void CanvasPainter::Paint(Scene& scene) {
+    CanvasWalker::WalkAll(scene, [this](const UiElement& element) { Enter(element); });
+    ClipTo(std::nullopt);
+}
+
+void CanvasPainter::ClipTo(const std::optional<Rect>& clip) {
+    if (clip == clip_) return;
+    if (clip_) renderer_.PopClipRect();
+    if (clip) renderer_.PushClipRect(*clip);
+    clip_ = clip;
+}
+
+void CanvasPainter::Enter(const UiElement& element) {
+    if (element.clip && (element.clip->width <= 0 || element.clip->height <= 0)) return;
+    for (const auto& component : element.object->components()) {
+        Component* c = component.get();
+        if (!c->enabled()) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(c); graphic && element.rect) {
+            Color colour = graphic->color;
+            if (graphic == element.pressTarget) colour = Pressed(colour);
+            if (element.disabledLook) colour = Disabled(colour);
+            if (colour.a <= 0) continue;
+            if (auto* image = dynamic_cast<Image*>(graphic)) {
+                ClipTo(element.clip);
+                images_.Draw(*image, element.layout, element.toScreen, colour);
+            } else if (auto* label = dynamic_cast<Label*>(graphic); label && labels_) {
+                ClipTo(element.clip);
+                labels_->Draw(*label, element.toScreen.Bounds(element.layout), element.toScreen.AxisScale().y, colour);
+            }
+        } else if (auto* particles = dynamic_cast<ParticleSystem*>(c); particles && !particles->particles().empty()) {
+            ClipTo(element.clip);
+            // Thrown from the element's pivot (the parent's centre for an object without a rectangle).
+            const Rect& r = element.layout;
+            const Vector2 share = element.rect ? element.rect->pivot : Vector2{0.5f, 0.5f};
+            const Vector2 pivot{r.x + r.width * share.x, r.y + r.height * share.y};
+            const float perUnit = Sprite::DEFAULT_PIXELS_PER_UNIT;
+            ParticlePainter::Draw(renderer_, *particles, element.toScreen.Then({perUnit, 0, 0, perUnit, pivot.x, pivot.y}),
+                                  dot_);
+        }
+    }
+}
+
+void CanvasPainter::Forget(const GameObject& object) {
+    if (labels_) labels_->Forget(object);
+}
+
+}  // namespace engine

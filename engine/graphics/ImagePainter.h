@@ -1,0 +1,34 @@
+#pragma once
+// Draws an interface Image in its place on the screen: a plain rectangle of
+// its colour when it has no sprite, else the sprite whole (optionally keeping
+// its aspect), nine-sliced, or filled to its fillAmount horizontally,
+// vertically or radially (a clockwise or anticlockwise sweep from the top).
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Image;
+struct UiTransform;
+
+class ImagePainter {
+public:
+    // `white` is a one-texel white texture: plain rectangles that are turned
+    // or swept are drawn with it.
+    ImagePainter(Renderer& renderer, const Texture& white) : renderer_(renderer), white_(white) {}
+
+    void Draw(const Image& image, Rect layout, const UiTransform& toScreen, Color colour);
+
+private:
+    void DrawRadial(const Image& image, Rect screen, Color colour);
+    void DrawFilledStraight(const Image& image, Rect screen, Color colour);
+
+    Renderer& renderer_;
+    const Texture& white_;
+    std::vector<Vertex> vertices_;  // reused from draw to draw
+};
+
+}  // namespace engine
