@@ -66,6 +66,8 @@ public:
     // (and every sequence holding one); the count stopped.
     int Kill(const void* key);
     int KillAll(const GameObject& owner);
+    // An object given as the target means all of its tweens, as KillAll does.
+    int Kill(const GameObject* owner) { return owner ? KillAll(*owner) : 0; }
     bool IsTweening(const void* key) const;
     int ActiveCount() const;
 

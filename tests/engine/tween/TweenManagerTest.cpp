@@ -84,8 +84,12 @@ TEST_F(TweenManagerTest, CompletionRunsOnceAndKillingSkipsIt) {
     int completed = 0, killedCompletions = 0;
     Tween finished = tweens.Move(transform, {1, 0, 0}, 0.1f).OnComplete([&] { ++completed; });
     Tween stopped = tweens.Scale(transform, {2, 2, 2}, 1).OnComplete([&] { ++killedCompletions; });
+    float value = 0;
+    tweens.To<float>(&object, &value, [&] { return value; }, [&](float v) { value = v; }, 1, 1)
+        .OnComplete([&] { ++killedCompletions; });
     engine.Step(0.5f);
-    EXPECT_EQ(tweens.Kill(&transform), 1);  // only the scale still runs
+    EXPECT_EQ(tweens.Kill(&transform), 1);  // only the scale still runs on the transform
+    EXPECT_EQ(tweens.Kill(&object), 1);     // the object's other tween
     engine.Step(1);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(killedCompletions, 0);
