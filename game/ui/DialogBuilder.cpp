@@ -44,10 +44,11 @@ ConfirmationDialog& DialogBuilder::Build(engine::GameObject& canvas) {
     dialog.confirmationDialogPanel = &panel;
     dialog.titleText = &title;
     dialog.messageText = &message;
+    // Left to right: the answers first, Cancel last (OK/Cancel, Yes/No, Yes/No/Cancel).
     dialog.okButton = &UiWidgets::Button(row, "OK", "확인", "OK", UiWidgets::ACCEPT);
-    dialog.cancelButton = &UiWidgets::Button(row, "Cancel", "취소", "Cancel", UiWidgets::DECLINE);
     dialog.yesButton = &UiWidgets::Button(row, "Yes", "예", "Yes", UiWidgets::ACCEPT);
     dialog.noButton = &UiWidgets::Button(row, "No", "아니오", "No", UiWidgets::DECLINE);
+    dialog.cancelButton = &UiWidgets::Button(row, "Cancel", "취소", "Cancel", UiWidgets::NEUTRAL);
     panel.SetActive(false);
     return dialog;
 }
