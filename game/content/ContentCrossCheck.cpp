@@ -1,5 +1,7 @@
 #include "game/content/ContentCrossCheck.h"
 
+#include <cstdio>
+
 #include "game/content/ContentFile.h"
 #include "game/content/HeroCatalogLoader.h"
 #include "game/content/ItemCatalogLoader.h"
@@ -77,8 +79,9 @@ private:
     void RequireRole(std::size_t index, bool fits, const char* role) {
         if (index >= content_.ItemProfiles.size()) return;
         const ItemProfile& item = content_.ItemProfiles[index];
-        if (!fits) problems_.push_back(Entry(itemFile_, index, item.Name) + ": position " +
-                                       std::to_string(index) + " is the item that " + role);
+        if (!fits)
+            problems_.push_back(Entry(itemFile_, index, item.Name) + ": position " + std::to_string(index) +
+                                " is the item that " + role);
         if (item.MaxLevel <= 0) {
             problems_.push_back(Entry(itemFile_, index, item.Name) + ": position " + std::to_string(index) +
                                 " needs a \"MaxLevel\" above 0, which its cap raises it to");
@@ -91,16 +94,19 @@ private:
             return index < items.size() ? &items[index] : nullptr;
         };
         if (const ItemProfile* item = at(ItemCatalogPositions::MAGNET_ITEM)) {
-            RequireRole(ItemCatalogPositions::MAGNET_ITEM, item->MagneticTimeEnabled && item->MagneticTime < 0,
+            RequireRole(ItemCatalogPositions::MAGNET_ITEM,
+                        item->MagneticTimeEnabled && item->MagneticTime < 0,
                         "switches the magnet on and shortens its interval (\"MagneticTimeEnabled\": true, "
                         "\"MagneticTime\" below 0)");
         }
         if (const ItemProfile* item = at(ItemCatalogPositions::GEM_ITEM)) {
-            RequireRole(ItemCatalogPositions::GEM_ITEM, item->GemTimeEnabled && item->GemTime < 0,
-                        "switches the automatic gems on and shortens their interval (\"GemTimeEnabled\": true, "
-                        "\"GemTime\" below 0)");
+            RequireRole(
+                ItemCatalogPositions::GEM_ITEM, item->GemTimeEnabled && item->GemTime < 0,
+                "switches the automatic gems on and shortens their interval (\"GemTimeEnabled\": true, "
+                "\"GemTime\" below 0)");
         }
-        for (const std::size_t index : {ItemCatalogPositions::DOUBLE_UP_ITEM_A, ItemCatalogPositions::DOUBLE_UP_ITEM_B}) {
+        for (const std::size_t index :
+             {ItemCatalogPositions::DOUBLE_UP_ITEM_A, ItemCatalogPositions::DOUBLE_UP_ITEM_B}) {
             if (const ItemProfile* item = at(index)) {
                 RequireRole(index, item->FastImprovementRate > 0,
                             "raises the double-up chance (\"FastImprovementRate\" above 0)");
@@ -137,8 +143,10 @@ private:
             lowest += static_cast<double>(item.SpawnTime) * static_cast<double>(limit);
         }
         if (lowest <= 0) {
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%.2f", lowest);
             problems_.push_back(itemFile_ + ": the items that lower the spawn interval can take it to " +
-                                std::to_string(lowest) + " s at their purchase limits; it must stay above 0");
+                                seconds + " s at their purchase limits; it must stay above 0");
         }
     }
 
@@ -149,7 +157,8 @@ private:
 
 }  // namespace
 
-std::vector<std::string> ContentCrossCheck::Check(const GameContent& content, const std::filesystem::path& folder) {
+std::vector<std::string> ContentCrossCheck::Check(const GameContent& content,
+                                                  const std::filesystem::path& folder) {
     return Checker(content, folder).Run();
 }
 

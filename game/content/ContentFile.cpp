@@ -11,9 +11,8 @@ namespace {
 // nlohmann's messages begin with "[json.exception.parse_error.101] "; the rest is what an author needs.
 std::string WithoutExceptionTag(const std::string& message) {
     const auto tagEnd = message.find("] ");
-    return message.starts_with("[json.exception.") && tagEnd != std::string::npos
-               ? message.substr(tagEnd + 2)
-               : message;
+    return message.starts_with("[json.exception.") && tagEnd != std::string::npos ? message.substr(tagEnd + 2)
+                                                                                  : message;
 }
 
 }  // namespace

@@ -2,10 +2,9 @@
 // Opening one content file: finds it in the content folder and parses its JSON, or throws a
 // ContentError that names the file.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace game {
 

@@ -14,7 +14,8 @@ std::string Shown(const nlohmann::json& value) {
 
 }  // namespace
 
-std::string EntryReader::Context(std::string_view displayName, std::size_t index, const nlohmann::json& entry) {
+std::string EntryReader::Context(std::string_view displayName, std::size_t index,
+                                 const nlohmann::json& entry) {
     std::string context = std::string(displayName) + ": entry " + std::to_string(index);
     if (entry.is_object()) {
         const auto name = entry.find("Name");
@@ -45,19 +46,21 @@ const nlohmann::json* EntryReader::Lookup(std::string_view field, bool required)
     return &*found;
 }
 
-std::optional<int64_t> EntryReader::ReadInteger(std::string_view field, bool required, int64_t low,
-                                                int64_t high) {
+std::optional<int64_t> EntryReader::ReadInteger(std::string_view field, bool required, bool wide) {
     const nlohmann::json* value = Lookup(field, required);
     if (!value) return std::nullopt;
-    const bool fits = value->is_number_integer() &&
-                      (value->is_number_unsigned()
-                           ? value->get<uint64_t>() <= static_cast<uint64_t>(high)
-                           : value->get<int64_t>() >= low && value->get<int64_t>() <= high);
+    const int64_t low = wide ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int32_t>::min();
+    const int64_t high = wide ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int32_t>::max();
+    const bool fits =
+        value->is_number_integer() &&
+        (value->is_number_unsigned() ? value->get<uint64_t>() <= static_cast<uint64_t>(high)
+                                     : value->get<int64_t>() >= low && value->get<int64_t>() <= high);
     if (!fits) {
-        Report("\"" + std::string(field) + "\" must be an integer from " + std::to_string(low) + " to " +
-               std::to_string(high) + ", got " + Shown(*value));
+        Report("\"" + std::string(field) + "\" must be a " + (wide ? "64" : "32") + "-bit integer, got " +
+               Shown(*value));
         return std::nullopt;
     }
+    valid_.emplace(field);
     return value->is_number_unsigned() ? static_cast<int64_t>(value->get<uint64_t>()) : value->get<int64_t>();
 }
 
@@ -68,6 +71,7 @@ std::optional<float> EntryReader::ReadFloat(std::string_view field, bool require
         Report("\"" + std::string(field) + "\" must be a number, got " + Shown(*value));
         return std::nullopt;
     }
+    valid_.emplace(field);
     return static_cast<float>(value->get<double>());
 }
 
@@ -78,20 +82,14 @@ std::optional<bool> EntryReader::ReadBool(std::string_view field, bool required)
         Report("\"" + std::string(field) + "\" must be true or false, got " + Shown(*value));
         return std::nullopt;
     }
+    valid_.emplace(field);
     return value->get<bool>();
 }
 
-namespace {
-constexpr int64_t INT64_LOW = std::numeric_limits<int64_t>::min();
-constexpr int64_t INT64_HIGH = std::numeric_limits<int64_t>::max();
-constexpr int64_t INT32_LOW = std::numeric_limits<int32_t>::min();
-constexpr int64_t INT32_HIGH = std::numeric_limits<int32_t>::max();
-}  // namespace
-
-int64_t EntryReader::Int64(std::string_view field) { return ReadInteger(field, true, INT64_LOW, INT64_HIGH).value_or(0); }
+int64_t EntryReader::Int64(std::string_view field) { return ReadInteger(field, true, true).value_or(0); }
 
 int32_t EntryReader::Int32(std::string_view field) {
-    return static_cast<int32_t>(ReadInteger(field, true, INT32_LOW, INT32_HIGH).value_or(0));
+    return static_cast<int32_t>(ReadInteger(field, true, false).value_or(0));
 }
 
 float EntryReader::Float(std::string_view field) { return ReadFloat(field, true).value_or(0.0f); }
@@ -105,22 +103,25 @@ std::string EntryReader::String(std::string_view field) {
         Report("\"" + std::string(field) + "\" must be a non-empty text, got " + Shown(*value));
         return {};
     }
+    valid_.emplace(field);
     return value->get<std::string>();
 }
 
 int64_t EntryReader::Int64Or(std::string_view field, int64_t fallback) {
-    return ReadInteger(field, false, INT64_LOW, INT64_HIGH).value_or(fallback);
+    return ReadInteger(field, false, true).value_or(fallback);
 }
 
 int32_t EntryReader::Int32Or(std::string_view field, int32_t fallback) {
-    return static_cast<int32_t>(ReadInteger(field, false, INT32_LOW, INT32_HIGH).value_or(fallback));
+    return static_cast<int32_t>(ReadInteger(field, false, false).value_or(fallback));
 }
 
 float EntryReader::FloatOr(std::string_view field, float fallback) {
     return ReadFloat(field, false).value_or(fallback);
 }
 
-bool EntryReader::BoolOr(std::string_view field, bool fallback) { return ReadBool(field, false).value_or(fallback); }
+bool EntryReader::BoolOr(std::string_view field, bool fallback) {
+    return ReadBool(field, false).value_or(fallback);
+}
 
 void EntryReader::RejectUnknownFields() {
     if (!entry_.is_object()) return;

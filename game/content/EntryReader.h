@@ -3,13 +3,12 @@
 // prefixed with the file and the entry. Fields that were never read are reported as unknown, so a
 // misspelt field name is an error instead of a silently defaulted value.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace game {
 
@@ -42,11 +41,15 @@ public:
         const std::string text = String(field);
         if (text.empty()) return Enum{};
         if (const std::optional<Enum> value = parse(text)) return *value;
-        Report("\"" + std::string(field) + "\" is \"" + text + "\", expected one of " + std::string(allowedNames));
+        valid_.erase(valid_.find(field));
+        Report("\"" + std::string(field) + "\" is \"" + text + "\", expected one of " +
+               std::string(allowedNames));
         return Enum{};
     }
 
     bool Has(std::string_view field) const;
+    // Whether the field was read with a value of the right type, so that checks on the value apply.
+    bool IsValid(std::string_view field) const { return valid_.contains(field); }
     // Adds a problem about this entry.
     void Report(const std::string& problem);
     // Reports every field that no read asked for.
@@ -54,7 +57,7 @@ public:
 
 private:
     const nlohmann::json* Lookup(std::string_view field, bool required);
-    std::optional<int64_t> ReadInteger(std::string_view field, bool required, int64_t low, int64_t high);
+    std::optional<int64_t> ReadInteger(std::string_view field, bool required, bool wide);
     std::optional<float> ReadFloat(std::string_view field, bool required);
     std::optional<bool> ReadBool(std::string_view field, bool required);
 
@@ -62,6 +65,7 @@ private:
     std::string context_;
     std::vector<std::string>& problems_;
     std::set<std::string, std::less<>> read_;
+    std::set<std::string, std::less<>> valid_;
 };
 
 }  // namespace game

@@ -27,14 +27,17 @@ std::vector<HeroProfile> HeroCatalogLoader::Load(const std::filesystem::path& fo
         hero.AttackSpeed = reader.Float("AttackSpeed");
         reader.RejectUnknownFields();
 
-        if (reader.Has("Number") && hero.Number != static_cast<int32_t>(index)) {
+        if (reader.IsValid("Number") && hero.Number != static_cast<int32_t>(index)) {
             reader.Report("\"Number\" is " + std::to_string(hero.Number) + " but must equal the position " +
                           std::to_string(index));
         }
         if (hero.Health < 0) reader.Report("\"Health\" must not be negative");
-        if (reader.Has("AttackPower") && hero.AttackPower < 1) reader.Report("\"AttackPower\" must be at least 1");
-        if (reader.Has("AttackTime") && !(hero.AttackTime > 0)) reader.Report("\"AttackTime\" must be above 0");
-        if (reader.Has("AttackSpeed") && !(hero.AttackSpeed > 0)) reader.Report("\"AttackSpeed\" must be above 0");
+        if (reader.IsValid("AttackPower") && hero.AttackPower < 1)
+            reader.Report("\"AttackPower\" must be at least 1");
+        if (reader.IsValid("AttackTime") && !(hero.AttackTime > 0))
+            reader.Report("\"AttackTime\" must be above 0");
+        if (reader.IsValid("AttackSpeed") && !(hero.AttackSpeed > 0))
+            reader.Report("\"AttackSpeed\" must be above 0");
         heroes.push_back(std::move(hero));
     }
     if (!problems.empty()) throw ContentError(std::move(problems));

@@ -7,22 +7,23 @@
 namespace game {
 namespace {
 
-constexpr std::string_view ITEM_TYPES = "BattleImprovement, ItemImprovement, GoldImprovement, SkillImprovement";
+constexpr std::string_view ITEM_TYPES =
+    "BattleImprovement, ItemImprovement, GoldImprovement, SkillImprovement";
 constexpr std::string_view PRICE_TYPES = "GoldPrice, GemPrice, AdPrice, FixedPrice";
 
 // A boost needs a strength and a length; without its switch its values would do nothing.
-void ReadBoost(EntryReader& reader, const char* enabledField, const char* multipleField, const char* timeField,
-               bool& enabled, float& multiple, float& time) {
+void ReadBoost(EntryReader& reader, const char* enabledField, const char* multipleField,
+               const char* timeField, bool& enabled, float& multiple, float& time) {
     enabled = reader.BoolOr(enabledField, false);
     multiple = reader.FloatOr(multipleField, 0);
     time = reader.FloatOr(timeField, 0);
     if (enabled && !(multiple > 0 && time > 0)) {
-        reader.Report(std::string("\"") + enabledField + "\" needs \"" + multipleField + "\" and \"" + timeField +
-                      "\" above 0");
+        reader.Report(std::string("\"") + enabledField + "\" needs \"" + multipleField + "\" and \"" +
+                      timeField + "\" above 0");
     }
     if (!enabled && (reader.Has(multipleField) || reader.Has(timeField))) {
-        reader.Report(std::string("\"") + multipleField + "\" and \"" + timeField + "\" do nothing without \"" +
-                      enabledField + "\": true");
+        reader.Report(std::string("\"") + multipleField + "\" and \"" + timeField +
+                      "\" do nothing without \"" + enabledField + "\": true");
     }
 }
 
@@ -71,7 +72,7 @@ ItemProfile ReadItem(EntryReader& reader) {
     item.FastImprovementRate = reader.FloatOr("FastImprovementRate", 0);
     reader.RejectUnknownFields();
 
-    if (reader.Has("ItemType") && item.ItemType == ImprovementItemType::UnitImprovement) {
+    if (reader.IsValid("ItemType") && item.ItemType == ImprovementItemType::UnitImprovement) {
         reader.Report("\"ItemType\" UnitImprovement belongs to the hero shop's rows, not to items");
     }
     RequireNotNegative(reader, "MaxLevel", item.MaxLevel);

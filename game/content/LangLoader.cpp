@@ -17,8 +17,8 @@ LangTable LangLoader::Load(const std::filesystem::path& folder) {
         const LangEntry& entry = *result.table.Find(keys[index]);
         for (const char* locale : {"ko", "en"}) {
             if (entry.Text(locale)->empty()) {
-                problems.push_back(name + ": entry " + std::to_string(index) + " (\"" + keys[index] + "\"): \"" +
-                                   locale + "\" is empty");
+                problems.push_back(name + ": entry " + std::to_string(index) + " (\"" + keys[index] +
+                                   "\"): \"" + locale + "\" is empty");
             }
         }
     }

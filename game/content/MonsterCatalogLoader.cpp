@@ -24,12 +24,12 @@ std::vector<MonsterProfile> MonsterCatalogLoader::Load(const std::filesystem::pa
         monster.AttackPower = reader.Int64("AttackPower");
         reader.RejectUnknownFields();
 
-        if (reader.Has("Number") && monster.Number != static_cast<int32_t>(index)) {
-            reader.Report("\"Number\" is " + std::to_string(monster.Number) + " but must equal the position " +
-                          std::to_string(index));
+        if (reader.IsValid("Number") && monster.Number != static_cast<int32_t>(index)) {
+            reader.Report("\"Number\" is " + std::to_string(monster.Number) +
+                          " but must equal the position " + std::to_string(index));
         }
         // A monster without health could never be fought.
-        if (reader.Has("Health") && monster.Health < 1) reader.Report("\"Health\" must be at least 1");
+        if (reader.IsValid("Health") && monster.Health < 1) reader.Report("\"Health\" must be at least 1");
         if (monster.AttackPower < 0) reader.Report("\"AttackPower\" must not be negative");
         monsters.push_back(std::move(monster));
     }

@@ -23,8 +23,8 @@ std::vector<int64_t> ReadTable(const nlohmann::json& value, const std::string& c
     }
     for (std::size_t index = 0; index < value.size(); ++index) {
         const nlohmann::json& price = value[index];
-        const bool valid = price.is_number_unsigned() ||
-                           (price.is_number_integer() && price.get<int64_t>() >= 0);
+        const bool valid =
+            price.is_number_unsigned() || (price.is_number_integer() && price.get<int64_t>() >= 0);
         if (!valid || (price.is_number_unsigned() && price.get<uint64_t>() > INT64_MAX)) {
             problems.push_back(context + " entry " + std::to_string(index) +
                                ": must be a non-negative 64-bit integer, got " + price.dump());

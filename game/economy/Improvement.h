@@ -47,7 +47,7 @@ public:
     bool attackPowerMultipleEnabled = false;
     float attackPowerMultiple = 0;      // percent, 0 while no boost runs
     float attackPowerMultipleTime = 0;  // seconds
-    float attackPower = 0;  // percent
+    float attackPower = 0;              // percent
     float attackDelay = 0;
     float attackSpeed = 0;
     float defensePower = 0;

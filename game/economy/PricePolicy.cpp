@@ -17,8 +17,12 @@ struct Rounding {
 
 // Prices keep only a few leading digits; the first row whose threshold the price reaches applies.
 constexpr Rounding ROUNDINGS[] = {
-    {1'000'000'000, 1'000'000}, {100'000'000, 100'000}, {10'000'000, 10'000},
-    {10'000, 1'000},            {1'000, 100},           {10, 10},
+    {1'000'000'000, 1'000'000},
+    {100'000'000, 100'000},
+    {10'000'000, 10'000},
+    {10'000, 1'000},
+    {1'000, 100},
+    {10, 10},
 };
 
 }  // namespace

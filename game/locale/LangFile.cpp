@@ -1,9 +1,8 @@
 #include "game/locale/LangFile.h"
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace game {
 namespace {

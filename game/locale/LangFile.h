@@ -3,10 +3,9 @@
 // members are ignored. Reading stops at the first bad entry (a duplicate key, a missing or non-text
 // member); the entries before it stay in the table, so the game still shows what could be read.
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "game/locale/LangTable.h"
 
