@@ -1,0 +1,60 @@
+#include "game/core/Game.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/system/ScreenSleep.h"
+#include "game/core/FreshStart.h"
+#include "game/field/ComponentPoolManager.h"
+#include "game/field/Unit.h"
+#include "game/field/Utility.h"
+#include "game/ui/GUIController.h"
+#include "game/ui/SoundManager.h"
+
+namespace game {
+
+void Game::Awake() {
+    Instance = this;
+    if (UnitArea) Utility::RectTransformToWorldArea(*UnitArea, UnitAreaLeft, UnitAreaTop, UnitAreaRight, UnitAreaBottom);
+    SoundManager::Instance->PlayBGM();
+}
+
+void Game::Start() {
+    FreshStart::ApplyToGame(*this);
+    GUIController::Instance->UpdateGameStatusText();
+    engine::ScreenSleep::KeepAwake();
+}
+
+void Game::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void Game::SetGold(int64_t value) {
+    gold = value;
+    GUIController::Instance->UpdateGameStatusText();
+}
+
+void Game::SetGem(int64_t value) {
+    gem = value;
+    GUIController::Instance->UpdateGameStatusText();
+}
+
+bool Game::IsOnField(const Unit& unit) const {
+    return std::find(UnitList.begin(), UnitList.end(), &unit) != UnitList.end();
+}
+
+Unit& Game::AddUnit() {
+    Unit& unit = ComponentPoolManager::Instance->UnitPool.Get(engine::Vector3::Zero(), UnitCloneParent);
+    UnitList.push_back(&unit);
+    return unit;
+}
+
+void Game::DeleteUnit(Unit& unit) {
+    const auto listed = std::find(UnitList.begin(), UnitList.end(), &unit);
+    if (listed != UnitList.end()) UnitList.erase(listed);
+    unit.DestroyUnit();
+    GUIController::Instance->UpdateGameStatusText();
+}
+
+}  // namespace game

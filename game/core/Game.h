@@ -1,0 +1,115 @@
+#pragma once
+// The main scene's central state: money, the REBORN state, the three catalogs,
+// the improvement aggregate and the boost times, the heroes on the field and
+// the field's world bounds; and the combat and reward rules that act on them.
+// Every other manager reaches it through Game::Instance.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+#include "game/economy/HeroProfile.h"
+#include "game/economy/Improvement.h"
+#include "game/economy/ItemProfile.h"
+#include "game/economy/MonsterProfile.h"
+#include "game/economy/PricePolicy.h"
+#include "game/economy/TimedItemStatus.h"
+
+namespace engine {
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class Unit;
+
+class Game : public engine::Component {
+public:
+    static constexpr float CRITICAL_DAMAGE_BASE = 20.0f;
+    static constexpr float MIN_ATTACK_TIME = 0.1f;
+    static constexpr int32_t MAX_REBORN_COUNT = 100;
+    // Each hero level shortens the attack interval by this many seconds.
+    static constexpr float ATTACK_TIME_PER_LEVEL = -0.0025f;
+
+    static inline Game* Instance = nullptr;
+
+    int32_t rebornCount = 0;
+    int64_t rebornPoint = 0;
+
+    // Set in the scene.
+    engine::Transform* UnitCloneParent = nullptr;
+    engine::Transform* UnitGenerationLocation = nullptr;
+    engine::Transform* EnemyLocation = nullptr;
+    engine::RectTransform* UnitArea = nullptr;
+    engine::Prefab deadParticle;
+
+    // Authored data, set when the scene is built; the run-time fields of the records change in play.
+    std::vector<HeroProfile> HeroProfiles;
+    std::vector<MonsterProfile> MonsterProfiles;
+    std::vector<ItemProfile> ItemProfiles;
+    game::PricePolicy PricePolicy;
+
+    // Shared with the save record.
+    std::shared_ptr<Improvement> TotalImprovement = std::make_shared<Improvement>();
+    std::shared_ptr<game::TimedItemStatus> TimedItemStatus = std::make_shared<game::TimedItemStatus>();
+
+    // World bounds of UnitArea, computed when the object is created.
+    float UnitAreaLeft = 0, UnitAreaTop = 0, UnitAreaRight = 0, UnitAreaBottom = 0;
+
+    // The heroes on the field, in the order they were added.
+    std::vector<Unit*> UnitList;
+
+    int64_t Gold() const { return gold; }
+    // Stores the value (unchecked: callers check affordability) and refreshes the HUD.
+    void SetGold(int64_t value);
+    int64_t Gem() const { return gem; }
+    void SetGem(int64_t value);
+
+    int32_t CurrentUnitCount() const { return static_cast<int32_t>(UnitList.size()); }
+    bool IsOnField(const Unit& unit) const;
+    // A pooled unit at the origin under UnitCloneParent, listed; no population check, no HUD refresh.
+    Unit& AddUnit();
+    // Unlists the unit, gives it back to the pool and refreshes the HUD.
+    void DeleteUnit(Unit& unit);
+
+    // A hero's strike on the current monster: damage, the hit's gold, the damage number and the hit effect.
+    void ApplyAttack(Unit& unit);
+    // Pays gold with the gold rates and the REBORN factor applied.
+    void IncreaseGold(int64_t amount);
+    // The current monster was killed: on to the next stage.
+    void EnemyDead();
+    // Toasts the first appearance of a monster; stage is 1-based.
+    void ShowEnemyIntroduce(int32_t stage, const std::string& name);
+
+    static float AttackTimeWithUnitLevel(int32_t level, float attackTime);
+    static int64_t AttackPowerWithUnitLevel(int32_t level, int64_t attackPower);
+
+    // The damage of a strike before the critical roll: level, attack bonuses and the REBORN factor.
+    static int64_t StrikeDamage(int64_t attackPower, int32_t level, const Improvement& improvement,
+                                int32_t rebornCount);
+    // A strike's damage made critical.
+    static int64_t CriticalDamage(int64_t damage, const Improvement& improvement);
+    // Gold after the gold rates and the REBORN factor.
+    static int64_t GoldWithRates(int64_t amount, const Improvement& improvement, int32_t rebornCount);
+    // The gold of one hit of a hero with this catalog attack power.
+    static int64_t HitGold(int64_t attackPower);
+    // 1, 4, 7, then 10 from three REBORNs on.
+    static int64_t RebornFactor(int32_t rebornCount);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void PlayHitEffect();
+    void ShowDeadParticle();
+
+    int64_t gold = 0;
+    int64_t gem = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,135 @@
+#include "game/field/Unit.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/Physics2D.h"
+#include "engine/tween/TweenManager.h"
+#include "game/core/Game.h"
+#include "game/economy/HeroProfile.h"
+#include "game/field/ComponentPoolManager.h"
+#include "game/field/HeroSprites.h"
+#include "game/field/UnitGenerator.h"
+#include "game/field/Utility.h"
+#include "game/stages/EnemyGenerator.h"
+#include "game/ui/SoundManager.h"
+
+namespace game {
+
+void Unit::Awake() { boxCollider2D = gameObject().GetComponent<engine::BoxCollider2D>(); }
+
+void Unit::OnEnable() {
+    State = UnitState::Idle;
+    EnableDrag();
+}
+
+void Unit::AssignHeroProfile(const HeroProfile& hero) {
+    Number = hero.Number;
+    Name = hero.Name;
+    Health = hero.Health;
+    AttackPower = hero.AttackPower;
+    AttackTime = hero.AttackTime;
+    AttackSpeed = hero.AttackSpeed;
+    if (m_spriteRenderer) m_spriteRenderer->sprite = HeroSprites::Get(hero);
+}
+
+void Unit::DestroyUnit() {
+    StopMovements();
+    ComponentPoolManager::Instance->UnitPool.Return(*this);
+}
+
+void Unit::DisableDrag() {
+    if (boxCollider2D) boxCollider2D->SetEnabled(false);
+}
+
+void Unit::EnableDrag() {
+    if (boxCollider2D) boxCollider2D->SetEnabled(true);
+}
+
+void Unit::FixedUpdate() {
+    if (State != UnitState::Idle) return;
+    const Game& game = *Game::Instance;
+    RemainAttackTime += engine::Time::FixedDeltaTime();
+    const HeroProfile& hero = game.HeroProfiles[static_cast<size_t>(Number)];
+    const float interval = Game::AttackTimeWithUnitLevel(hero.Level, AttackTime);
+    if (RemainAttackTime >= interval) {
+        // A locked hero keeps cycling its timer without striking.
+        if (!hero.AttackingLock) Attack();
+        RemainAttackTime -= interval;
+    }
+    transform().SetPosition(ClampToField(transform().position()));
+}
+
+void Unit::Attack() {
+    if (!EnemyGenerator::Instance->CurrentEnemy || State != UnitState::Idle) return;
+    State = UnitState::Attacking;
+    const engine::Vector3 target = Utility::Vector3Noised(Game::Instance->EnemyLocation->position(), ATTACK_NOISE);
+    engine::TweenManager::Instance()
+        .Move(transform(), target, AttackSpeed * 0.5f)
+        .SetEase(engine::Ease::InQuad)
+        .OnComplete([this] { OnAttackArrived(); });
+}
+
+void Unit::OnAttackArrived() {
+    SoundManager::Instance->PlayAttackSound();
+    Game::Instance->ApplyAttack(*this);
+    engine::TweenManager::Instance()
+        .Move(transform(), StandingPosition, AttackSpeed * 0.5f)
+        .SetEase(engine::Ease::OutQuad)
+        .OnComplete([this] { OnAttackReturned(); });
+}
+
+void Unit::OnAttackReturned() { State = UnitState::Idle; }
+
+void Unit::StopMovements() { engine::TweenManager::Instance().KillAll(gameObject()); }
+
+engine::Vector3 Unit::ClampToField(engine::Vector3 position) {
+    const Game& game = *Game::Instance;
+    float x = position.x;
+    float y = position.y;
+    x = std::max(x, game.UnitAreaLeft);
+    y = std::min(y, game.UnitAreaTop);
+    x = std::min(x, game.UnitAreaRight);
+    y = std::max(y, game.UnitAreaBottom);
+    return {x, y, position.z};
+}
+
+void Unit::OnPointerDown(const engine::PointerEvent& /*event*/) { SoundManager::Instance->PlayUnitPickSound(); }
+
+void Unit::OnBeginDrag(const engine::PointerEvent& event) {
+    if (State != UnitState::Idle) return;
+    State = UnitState::Dragging;
+    DisableDrag();
+    // A spawn jump or a reorder move ends where it is.
+    StopMovements();
+    offset = event.pressWorldPosition - transform().position();
+}
+
+void Unit::OnDrag(const engine::PointerEvent& event) {
+    if (State != UnitState::Dragging) return;
+    const engine::Vector3 held = ClampToField(event.worldPosition - offset);
+    transform().SetPosition({held.x, held.y, transform().position().z});
+}
+
+void Unit::OnEndDrag(const engine::PointerEvent& /*event*/) {
+    if (State == UnitState::Dragging) {
+        const engine::Vector3 position = transform().position();
+        StandingPosition = position;
+        for (engine::BoxCollider2D* hit : engine::Physics2D::OverlapPointAll({position.x, position.y + DROP_PROBE_HEIGHT})) {
+            Unit* other = hit->gameObject().GetComponent<Unit>();
+            if (!other || other->Number != Number) continue;
+            if (!Game::Instance->HeroProfiles[static_cast<size_t>(Number)].CombineLock) {
+                UnitGenerator::Instance->CombineUnits(*this, *other);
+            }
+            break;
+        }
+    }
+    State = UnitState::Idle;
+    EnableDrag();
+}
+
+}  // namespace game

@@ -1,0 +1,152 @@
+#include "game/field/UnitGenerator.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/store/StoreSystem.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "game/core/Game.h"
+#include "game/field/Unit.h"
+#include "game/field/Utility.h"
+#include "game/locale/LanguageManager.h"
+#include "game/ui/GUIController.h"
+#include "game/ui/SoundManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int32_t SPAWN_REBORN_CAP = 3;
+constexpr float DOUBLE_UP_DRAW_MAX = 100.0f;
+
+bool SpawnPaused() {
+    return engine::StoreSystem::HasStore() && engine::StoreSystem::Store().GetInt(UnitGenerator::PAUSE_SPAWN_KEY, 0) != 0;
+}
+
+}  // namespace
+
+void UnitGenerator::Awake() {
+    Instance = this;
+    if (ProgressImage) ProgressImage->SetFillAmount(1);
+    if (UnitGenerationArea) {
+        Utility::RectTransformToWorldArea(*UnitGenerationArea, unitAreaLeft, unitAreaTop, unitAreaRight, unitAreaBottom);
+    }
+}
+
+void UnitGenerator::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void UnitGenerator::FixedUpdate() {
+    const Game& game = *Game::Instance;
+    const Improvement& improvement = *game.TotalImprovement;
+    if (game.CurrentUnitCount() >= improvement.maxUnitCount) return;
+    remainGenerateTime += engine::Time::FixedDeltaTime();
+    if (remainGenerateTime >= improvement.spawnTime) {
+        if (!SpawnPaused()) GenerateUnit();
+        remainGenerateTime = 0;
+    }
+    if (ProgressImage) ProgressImage->SetFillAmount(1 - remainGenerateTime / improvement.spawnTime);
+}
+
+void UnitGenerator::GenerateUnit() {
+    Game& game = *Game::Instance;
+    if (game.CurrentUnitCount() >= game.TotalImprovement->maxUnitCount) return;
+    SoundManager::Instance->PlaySpawnSound();
+    const int first = std::min(game.rebornCount, SPAWN_REBORN_CAP) * SPAWN_NUMBER_PER_REBORN;
+    for (int i = 0; i < first; ++i) game.HeroProfiles[static_cast<size_t>(i)].Found = true;
+
+    Unit& unit = CreateUnit(game.HeroProfiles[static_cast<size_t>(first)]);
+    unit.transform().SetPosition(game.UnitGenerationLocation->position());
+    const float x = engine::Random::Range(unitAreaLeft, unitAreaRight);
+    const float y = engine::Random::Range(unitAreaBottom, unitAreaTop);
+    unit.StandingPosition = {x, y, 0};
+    const engine::Vector3 landing = unit.StandingPosition;
+    engine::TweenManager::Instance()
+        .Jump(unit.transform(), landing, SPAWN_JUMP_HEIGHT, 1, SPAWN_JUMP_SECONDS)
+        .SetEase(engine::Ease::OutQuad)
+        .OnComplete([this, landing] {
+            if (Game::Instance->rebornCount > 0) ShowPositionEffect(landing);
+        });
+    GUIController::Instance->UpdateGameStatusText();
+}
+
+Unit& UnitGenerator::CreateUnit(const HeroProfile& hero) {
+    Unit& unit = Game::Instance->AddUnit();
+    unit.AssignHeroProfile(hero);
+    return unit;
+}
+
+void UnitGenerator::CombineUnits(Unit& unit1, Unit& unit2) {
+    Game& game = *Game::Instance;
+    // Two automatic combines can pick the same hero within one move; a hero that is already gone (or
+    // given back and handed out again as another hero) must not be combined, deleted or pooled twice.
+    if (&unit1 == &unit2 || !game.IsOnField(unit1) || !game.IsOnField(unit2) || unit1.Number != unit2.Number) {
+        engine::Log::Info("Combine skipped: its heroes are no longer a pair on the field");
+        return;
+    }
+    const int highest = static_cast<int>(game.HeroProfiles.size()) - 1;
+    const int number = unit1.Number;
+    if (number >= highest) return;
+
+    int next = number + 1;
+    if (engine::Random::Range(0.0f, DOUBLE_UP_DRAW_MAX) <= game.TotalImprovement->fastImprovementRate) {
+        next = std::min(number + 2, highest);
+        SoundManager::Instance->PlayFastImprovementSound();
+        GUIController::Instance->AddMovingUpText(LanguageManager::Instance->ChoiceKoEn("급속성장!!", "Double Up!!"),
+                                                 unit1.transform().position(), "#ffff00");
+    } else {
+        SoundManager::Instance->PlayCombineSound();
+    }
+    const engine::Vector3 middle = (unit1.transform().position() + unit2.transform().position()) * 0.5f;
+    Unit& combined = CreateUnit(game.HeroProfiles[static_cast<size_t>(next)]);
+    combined.StandingPosition = middle;
+    combined.transform().SetPosition(middle);
+    game.DeleteUnit(unit1);
+    game.DeleteUnit(unit2);
+}
+
+void UnitGenerator::MagneticUnits() {
+    const Game& game = *Game::Instance;
+    std::vector<Unit*> sorted = game.UnitList;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Unit* a, const Unit* b) { return a->Number < b->Number; });
+    Unit* candidate = nullptr;
+    Unit* partner = nullptr;
+    for (Unit* hero : sorted) {
+        if (candidate) {
+            if (hero->Number == candidate->Number) {
+                partner = hero;
+                break;
+            }
+            candidate = nullptr;
+        }
+        if (!game.HeroProfiles[static_cast<size_t>(hero->Number)].CombineLock) candidate = hero;
+    }
+    if (!partner) return;
+
+    Unit& unit1 = *candidate;
+    Unit& unit2 = *partner;
+    for (Unit* picked : {&unit1, &unit2}) {
+        picked->DisableDrag();
+        picked->State = UnitState::Dragging;
+    }
+    const engine::Vector3 middle = (unit1.transform().position() + unit2.transform().position()) * 0.5f;
+    engine::TweenManager& tweens = engine::TweenManager::Instance();
+    tweens.Move(unit1.transform(), middle, MAGNET_MOVE_SECONDS).SetEase(engine::Ease::InQuad);
+    tweens.Move(unit2.transform(), middle, MAGNET_MOVE_SECONDS)
+        .SetEase(engine::Ease::InQuad)
+        .OnComplete([this, &unit1, &unit2] { CombineUnits(unit1, unit2); });
+}
+
+void UnitGenerator::ShowPositionEffect(engine::Vector3 position) {
+    if (positionEffect) positionEffect.Instantiate(gameObject().scene(), position, nullptr);
+}
+
+}  // namespace game

@@ -1,0 +1,178 @@
+#include "game/scenes/MainScene.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/ScreenSpace.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/ContentError.h"
+#include "game/content/HeroCatalogLoader.h"
+#include "game/content/ItemCatalogLoader.h"
+#include "game/content/MonsterCatalogLoader.h"
+#include "game/content/PricePolicyLoader.h"
+#include "game/core/Game.h"
+#include "game/field/ComponentPoolManager.h"
+#include "game/field/FieldEffects.h"
+#include "game/field/ObjectPoolManager.h"
+#include "game/field/SpawnBadgeBuilder.h"
+#include "game/field/SpriteFactory.h"
+#include "game/field/UnitGenerator.h"
+#include "game/field/UnitPrefab.h"
+#include "game/locale/LanguageManager.h"
+#include "game/stages/EnemyGenerator.h"
+#include "game/stages/EnemyHPBuilder.h"
+#include "game/stages/EnemyPrefab.h"
+#include "game/stages/StageBackgrounds.h"
+#include "game/ui/DialogBuilder.h"
+#include "game/ui/FloatingTextPrefabs.h"
+#include "game/ui/HudBuilder.h"
+#include "game/ui/LoadingBuilder.h"
+#include "game/ui/OptionsPanelBuilder.h"
+#include "game/ui/SoundBuilder.h"
+#include "game/ui/SoundManager.h"
+#include "game/ui/ToastBuilder.h"
+
+namespace game {
+
+namespace {
+
+constexpr int GAME_CANVAS_ORDER = 0;
+constexpr int OVERLAY_CANVAS_ORDER = 10;
+
+engine::GameObject& BuildCanvas(engine::Scene& scene, const char* name, int sortingOrder) {
+    engine::GameObject& canvas = scene.CreateObject(name);
+    canvas.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
+    canvas.AddComponent<engine::RectTransform>().Stretch();
+    return canvas;
+}
+
+// An element placed by its rectangle on the screen (y down) in a parent that fills the canvas.
+engine::RectTransform& PlaceOnScreen(engine::GameObject& object, engine::Rect screen) {
+    auto& rect = object.GetComponent<engine::RectTransform>() ? *object.GetComponent<engine::RectTransform>()
+                                                              : object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0, 1}, {0, 1}, {0, 1});
+    rect.sizeDelta = {screen.width, screen.height};
+    rect.anchoredPosition = {screen.x, -screen.y};
+    return rect;
+}
+
+engine::Sprite ButtonArt() {
+    return SpriteFactory::Get(
+        "ui/reborn-button",
+        [] {
+            engine::PixelCanvas canvas(64, 64);
+            canvas.FillRoundedRect({0, 0, 64, 64}, 18, engine::Color32::Hex(0x5a1030));
+            canvas.FillRoundedRect({3, 3, 58, 56}, 15,
+                                   engine::Paint::Vertical(engine::Color32::Hex(0xff9a3d), engine::Color32::Hex(0xe0412f)));
+            return canvas;
+        },
+        {0.5f, 0.5f}, engine::Sprite::DEFAULT_PIXELS_PER_UNIT, engine::TextureFilter::Linear);
+}
+
+engine::GameObject& BuildRebornButton(engine::GameObject& canvas) {
+    engine::Scene& scene = canvas.scene();
+    engine::GameObject& button = scene.CreateObject("RebornButton", &canvas.transform());
+    PlaceOnScreen(button, MainScene::REBORN_BUTTON);
+    auto& image = button.AddComponent<engine::Image>();
+    image.sprite = ButtonArt();
+    image.type = engine::Image::Type::Sliced;
+    image.sliceBorder = 20;
+    // REBORN itself comes later; the press is already heard.
+    button.AddComponent<engine::Button>().onClick.AddListener([] { SoundManager::Instance->PlayUIClickSound(); });
+
+    engine::GameObject& text = scene.CreateObject("Label", &button.transform());
+    text.AddComponent<engine::RectTransform>().Stretch();
+    auto& label = text.AddComponent<engine::Label>();
+    label.SetText("REBORN");
+    label.fontSize = 30;
+    label.bold = true;
+    label.outlineWidth = 2;
+    label.outlineColor = engine::Color::Hex(0x5a1030);
+    button.SetActive(false);
+    return button;
+}
+
+void LoadCatalogs(Game& game, const std::filesystem::path& folder) {
+    try {
+        game.HeroProfiles = HeroCatalogLoader::Load(folder);
+        game.MonsterProfiles = MonsterCatalogLoader::Load(folder);
+        game.ItemProfiles = ItemCatalogLoader::Load(folder);
+        game.PricePolicy = PricePolicyLoader::Load(folder);
+    } catch (const ContentError& error) {
+        for (const std::string& problem : error.Problems()) engine::Log::Error(problem);
+        throw;
+    }
+}
+
+engine::Transform& BuildPoint(engine::Scene& scene, const char* name, engine::Vector3 position) {
+    engine::GameObject& point = scene.CreateObject(name);
+    point.transform().SetPosition(position);
+    return point.transform();
+}
+
+}  // namespace
+
+void MainScene::Build(engine::Scene& scene, const Services& services) {
+    engine::Scene::ConstructionScope scope(scene);
+    // Creation steps run in this order: the language and the sound come before everything that uses them.
+    scene.CreateObject("LanguageManager").AddComponent<LanguageManager>(services.contentFolder);
+    SoundBuilder::Build(scene, services.audio);
+    scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
+
+    engine::GameObject& gameObject = scene.CreateObject("Game");
+    Game& game = gameObject.AddComponent<Game>();
+    LoadCatalogs(game, services.contentFolder);
+    StageBackgrounds::Build(scene, static_cast<int>(game.MonsterProfiles.size()));
+
+    engine::GameObject& canvas = BuildCanvas(scene, "Canvas", GAME_CANVAS_ORDER);
+    engine::GameObject& fieldArea = scene.CreateObject("UnitArea", &canvas.transform());
+    engine::GameObject& spawnArea = scene.CreateObject("UnitGenerationArea", &canvas.transform());
+    EnemyHPBuilder::Build(canvas, HP_BAR);
+    engine::Image& spawnProgress = SpawnBadgeBuilder::Build(
+        canvas, engine::Camera::MainView().WorldToScreen(SPAWN_POINT).x,
+        engine::ScreenSpace::REFERENCE_HEIGHT - engine::Camera::MainView().WorldToScreen(SPAWN_POINT).y);
+    engine::GameObject& rebornButton = BuildRebornButton(canvas);
+    HudBuilder::Build(canvas);
+
+    engine::GameObject& overlay = BuildCanvas(scene, "OverlayCanvas", OVERLAY_CANVAS_ORDER);
+    OptionManager& options = OptionsPanelBuilder::Build(overlay);
+    PlaceOnScreen(OptionsPanelBuilder::BuildOpenButton(canvas, options).gameObject(), OPTIONS_BUTTON);
+    ToastBuilder::Build(overlay);
+    DialogBuilder::Build(overlay);
+    LoadingBuilder::Build(overlay);
+
+    auto& pools = scene.CreateObject("ComponentPoolManager").AddComponent<ComponentPoolManager>();
+    pools.UnitTemplate = UnitPrefab::Make();
+    pools.OutlineNumberTemplate = FloatingTextPrefabs::OutlineNumberPrefab();
+    pools.OutlineTextTemplate = FloatingTextPrefabs::OutlineTextPrefab();
+    scene.CreateObject("ObjectPoolManager").AddComponent<ObjectPoolManager>().HitParticleTemplates =
+        FieldEffects::HitParticles();
+
+    auto& enemies = scene.CreateObject("EnemyGenerator").AddComponent<EnemyGenerator>();
+    enemies.EnemyTemplate = EnemyPrefab::Make();
+    enemies.rebornButton = &rebornButton;
+    enemies.reviewManager = services.reviewPrompt;
+
+    auto& spawner = scene.CreateObject("UnitGenerator").AddComponent<UnitGenerator>();
+    spawner.UnitGenerationArea = &PlaceOnScreen(spawnArea, SPAWN_AREA);
+    spawner.ProgressImage = &spawnProgress;
+    spawner.positionEffect = FieldEffects::LandingParticle();
+
+    game.UnitCloneParent = &BuildPoint(scene, "Units", engine::Vector3::Zero());
+    game.UnitGenerationLocation = &BuildPoint(scene, "UnitGenerationLocation", SPAWN_POINT);
+    game.EnemyLocation = &BuildPoint(scene, "EnemyLocation", ENEMY_LOCATION);
+    game.UnitArea = &PlaceOnScreen(fieldArea, FIELD);
+    game.deadParticle = FieldEffects::DeadParticle();
+}
+
+void MainScene::Register(engine::Engine& engine, Services services) {
+    engine.RegisterScene(NAME, [services](engine::Scene& scene) { Build(scene, services); });
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+// Builds the main scene ("MainScene") for the 720×1280 portrait screen, 100
+// pixels to a world unit with the world's origin at the screen's centre. From
+// the top: the HUD bar, the monster's health bar, the monster on its mound
+// with the stage's background behind it, the heroes' arena, the spawn portal
+// with its badge at the arena's bottom-left, and a free bar at the bottom for
+// the shop and book buttons. The REBORN button shows on the last stage; the
+// gear at the top right opens the options.
+#include <filesystem>
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class AudioSystem;
+class Engine;
+class Scene;
+}  // namespace engine
+
+namespace platform {
+class ReviewPrompt;
+}
+
+namespace game {
+
+class MainScene {
+public:
+    static constexpr const char* NAME = "MainScene";
+
+    // What the scene uses from outside; each may be absent (silent, no review prompt).
+    struct Services {
+        engine::AudioSystem* audio = nullptr;
+        platform::ReviewPrompt* reviewPrompt = nullptr;
+        std::filesystem::path contentFolder = HEROFOLD_CONTENT_DIR;
+    };
+
+    // Layout, in reference screen pixels (y down) and world units.
+    static constexpr engine::Rect HP_BAR{110, 122, 470, 30};
+    static constexpr engine::Rect FIELD{50, 600, 620, 430};
+    static constexpr engine::Rect SPAWN_AREA{90, 650, 540, 340};
+    static constexpr engine::Rect REBORN_BUTTON{546, 470, 156, 64};
+    static constexpr engine::Rect OPTIONS_BUTTON{610, 112, 96, 52};
+    static constexpr float BOTTOM_BAR_HEIGHT = 150;
+    static constexpr engine::Vector3 ENEMY_LOCATION{0, 2.6f, 0};
+    static constexpr engine::Vector3 SPAWN_POINT{-3.02f, -4.42f, 0};
+
+    // Throws ContentError when the catalogs cannot be read.
+    static void Build(engine::Scene& scene, const Services& services);
+    static void Register(engine::Engine& engine, Services services);
+};
+
+}  // namespace game

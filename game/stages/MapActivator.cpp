@@ -1,0 +1,14 @@
+#include "game/stages/MapActivator.h"
+
+#include "engine/core/Transform.h"
+#include "game/stages/EnemyGenerator.h"
+
+namespace game {
+
+void MapActivator::FixedUpdate() {
+    const int32_t stage = EnemyGenerator::Instance->CurrentEnemyNumber + 1;
+    const bool shown = stage >= MinStage && stage <= MaxStage;
+    transform().SetPosition(shown ? engine::Vector3::Zero() : outSide);
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// One background picture of the field, shown for a range of stages (1-based,
+// both ends included) and parked far away for every other stage.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
+
+namespace game {
+
+class MapActivator : public engine::Component {
+public:
+    // Set in the scene.
+    int32_t MinStage = 0;
+    int32_t MaxStage = 100;
+    engine::Vector3 outSide{-1000, -1000, -1000};
+
+protected:
+    void FixedUpdate() override;
+};
+
+}  // namespace game

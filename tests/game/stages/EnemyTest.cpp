@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/core/Game.h"
+#include "game/locale/LanguageManager.h"
+#include "game/stages/Enemy.h"
+#include "game/stages/EnemyGenerator.h"
+#include "game/stages/EnemyHP.h"
+#include "game/stages/MapActivator.h"
+#include "game/support/MainSceneHarness.h"
+#include "game/ui/ToastManager.h"
+
+namespace game {
+namespace {
+
+const std::string& ToastText() { return ToastManager::Instance->toastText->text(); }
+
+int32_t LastStage(Game& game) { return static_cast<int32_t>(game.MonsterProfiles.size()) - 1; }
+
+TEST(EnemyTest, KilledMonsterGivesWayToTheNextStageWithItsIntroduction) {
+    MainSceneHarness field;
+    Game& game = field.game();
+    EnemyGenerator& enemies = *EnemyGenerator::Instance;
+    Enemy* first = enemies.CurrentEnemy;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(enemies.CurrentEnemyNumber, 0);
+    EXPECT_NE(ToastText().find("Stage 1"), std::string::npos);
+
+    // A hit of exactly the remaining health kills.
+    first->ReduceHealth(first->Health());
+    EXPECT_EQ(enemies.CurrentEnemyNumber, 1);
+    ASSERT_NE(enemies.CurrentEnemy, nullptr);
+    EXPECT_NE(enemies.CurrentEnemy, first);
+    EXPECT_EQ(enemies.CurrentEnemy->Health(), game.MonsterProfiles[1].Health);
+    EXPECT_EQ(ToastText(), "<color=#ff0000>Stage 2</color>\n<i><size=16>" +
+                               LanguageManager::Instance->Get(game.MonsterProfiles[1].Name) + "</size></i> Coming!!");
+    EXPECT_TRUE(game.MonsterProfiles[1].Found);
+    field.RunFrames(1);
+    int monsters = 0;
+    for (engine::GameObject* root : field.scene().RootObjects()) monsters += root->GetComponent<Enemy>() != nullptr;
+    EXPECT_EQ(monsters, 1);
+}
+
+TEST(EnemyTest, IntroductionIsShownOnTheFirstAppearanceOnly) {
+    MainSceneHarness field;
+    EnemyGenerator& enemies = *EnemyGenerator::Instance;
+    ToastManager::Instance->ShowToast("before", 2);
+    enemies.DestroyCurrentEnemy();
+    enemies.GenerateEnemy(0);  // found already
+    EXPECT_EQ(ToastText(), "before");
+    enemies.DestroyCurrentEnemy();
+    enemies.GenerateEnemy(5);
+    EXPECT_NE(ToastText().find("Stage 6"), std::string::npos);
+    for (int i = 0; i <= 5; ++i) EXPECT_TRUE(field.game().MonsterProfiles[size_t(i)].Found) << i;
+    EXPECT_FALSE(field.game().MonsterProfiles[6].Found);
+}
+
+TEST(EnemyTest, MonsterHealthGrowsFromTheFourthReborn) {
+    MainSceneHarness field;
+    Game& game = field.game();
+    EnemyGenerator& enemies = *EnemyGenerator::Instance;
+    const int64_t catalog = game.MonsterProfiles[2].Health;
+    for (const auto& [reborns, factor] : {std::pair{0, 1}, {3, 1}, {4, 2}, {10, 8}}) {
+        game.rebornCount = reborns;
+        enemies.DestroyCurrentEnemy();
+        enemies.GenerateEnemy(2);
+        EXPECT_EQ(enemies.CurrentEnemy->Health(), catalog * factor) << reborns;
+        EXPECT_EQ(enemies.CurrentEnemy->MaxHealth, catalog * factor) << reborns;
+    }
+}
+
+TEST(EnemyTest, LastMonsterIsRefilledAndShowsTheRebornButton) {
+    MainSceneHarness field;
+    Game& game = field.game();
+    EnemyGenerator& enemies = *EnemyGenerator::Instance;
+    const int32_t last = LastStage(game);
+    EXPECT_FALSE(enemies.rebornButton->activeSelf());
+    game.rebornCount = 5;
+    enemies.DestroyCurrentEnemy();
+    enemies.GenerateEnemy(last);
+    EXPECT_TRUE(enemies.rebornButton->activeSelf());
+    EXPECT_EQ(ToastText(), "Congratulations!! You defeated All Monsters!! Please wait for next update!");
+
+    Enemy* enemy = enemies.CurrentEnemy;
+    const int64_t maxHealth = enemy->MaxHealth;
+    enemy->ReduceHealth(enemy->Health() + 12345);
+    EXPECT_EQ(enemies.CurrentEnemy, enemy);
+    EXPECT_EQ(enemies.CurrentEnemyNumber, last);
+    EXPECT_EQ(enemy->Health(), game.MonsterProfiles.back().Health * 100);
+    EXPECT_EQ(enemy->MaxHealth, maxHealth);
+
+    enemies.DestroyCurrentEnemy();
+    enemies.GenerateEnemy(last - 1);
+    EXPECT_FALSE(enemies.rebornButton->activeSelf());
+}
+
+TEST(EnemyTest, HitsJitterTheMonsterAroundItsStandingPoint) {
+    MainSceneHarness field;
+    Enemy& enemy = *EnemyGenerator::Instance->CurrentEnemy;
+    const engine::Vector3 standing = field.game().EnemyLocation->position();
+    enemy.SetHealth(1'000'000);
+    bool moved = false;
+    for (int i = 0; i < 20; ++i) {
+        enemy.ReduceHealth(1);
+        const engine::Vector3 at = enemy.transform().position();
+        EXPECT_LE(std::abs(at.x - standing.x), Enemy::HIT_NOISE);
+        EXPECT_LE(std::abs(at.y - standing.y), Enemy::HIT_NOISE);
+        moved = moved || !(at == standing);
+    }
+    EXPECT_TRUE(moved);
+}
+
+TEST(EnemyTest, GeneratingBeyondTheCatalogCreatesNoMonster) {
+    MainSceneHarness field;
+    EnemyGenerator& enemies = *EnemyGenerator::Instance;
+    enemies.DestroyCurrentEnemy();
+    enemies.GenerateEnemy(LastStage(field.game()) + 1);
+    EXPECT_EQ(enemies.CurrentEnemy, nullptr);
+    EXPECT_FALSE(enemies.rebornButton->activeSelf());
+}
+
+TEST(EnemyHPTest, YellowShowsTheHealthAtOnceAndRedFollows) {
+    MainSceneHarness field;
+    EnemyHP& bar = *field.scene().FindObjectOfType<EnemyHP>();
+    Enemy& enemy = *EnemyGenerator::Instance->CurrentEnemy;
+    enemy.MaxHealth = 1000;
+    enemy.SetHealth(1000);
+    field.RunFrames(30);
+    EXPECT_FLOAT_EQ(bar.RedSlider->value(), 1);
+
+    enemy.SetHealth(250);
+    field.RunFrames(1);
+    EXPECT_FLOAT_EQ(bar.YellowSlider->value(), 0.25f);
+    const float afterOne = bar.RedSlider->value();
+    EXPECT_LT(afterOne, 1);
+    EXPECT_GT(afterOne, 0.25f);
+    field.RunFrames(1);
+    EXPECT_LT(bar.RedSlider->value(), afterOne);
+
+    enemy.SetHealth(100);
+    field.engine().Frame(0.2f);  // a frame this long closes the gap at once
+    EXPECT_FLOAT_EQ(bar.RedSlider->value(), 0.1f);
+
+    enemy.SetHealth(5000);  // more than full shows a full bar
+    field.RunFrames(1);
+    EXPECT_FLOAT_EQ(bar.YellowSlider->value(), 1);
+}
+
+TEST(MapActivatorTest, BackgroundShowsOnlyWithinItsStages) {
+    MainSceneHarness field;
+    engine::GameObject& object = field.scene().CreateObject("Background");
+    auto& map = object.AddComponent<MapActivator>();
+    map.MinStage = 1;
+    map.MaxStage = 10;
+    EnemyGenerator& enemies = *EnemyGenerator::Instance;
+    for (const auto& [index, shown] : {std::pair{0, true}, {9, true}, {10, false}, {3, true}}) {
+        enemies.CurrentEnemyNumber = index;
+        field.RunFrames(2);
+        EXPECT_EQ(object.transform().position(), shown ? engine::Vector3::Zero() : map.outSide) << index;
+    }
+    EXPECT_EQ(map.outSide, engine::Vector3(-1000, -1000, -1000));
+}
+
+}  // namespace
+}  // namespace game
