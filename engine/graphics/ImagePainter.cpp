@@ -65,7 +65,10 @@ void ImagePainter::Draw(const Image& image, Rect layout, const UiTransform& toSc
         return;
     }
     if (image.type == Image::Type::Sliced && image.sliceBorder > 0) {
-        renderer_.DrawNineSlice(*texture, image.sprite.source, image.sliceBorder, screen, colour);
+        // On whole pixels, so the nine pieces meet without a seam at any scale.
+        const float x0 = std::round(screen.x), y0 = std::round(screen.y);
+        const Rect snapped{x0, y0, std::round(screen.xMax()) - x0, std::round(screen.yMax()) - y0};
+        renderer_.DrawNineSlice(*texture, image.sprite.source, std::round(image.sliceBorder), snapped, colour);
         return;
     }
     DrawOptions options;

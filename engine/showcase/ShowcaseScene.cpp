@@ -1,0 +1,295 @@
+#include "engine/showcase/ShowcaseScene.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/SceneRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/render/PixelCanvas.h"
+#include "engine/showcase/ShowcaseMotion.h"
+#include "engine/theme/Theme.h"
+#include "engine/theme/ThemeArt.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine {
+namespace {
+
+using Role = Theme::TextRole;
+using Style = Theme::ButtonStyle;
+
+constexpr float PANEL_TOP = 470;  // screen pixels from the top
+constexpr float PANEL_WIDTH = 680;
+constexpr float PANEL_HEIGHT = 790;
+constexpr float INNER = 600;  // width of the panel's contents
+
+// Anchored to the top centre of its parent, `top` units down from its top edge.
+RectTransform& placeTop(GameObject& object, float top, Vector2 size, float x = 0) {
+    RectTransform& rect = Theme::RectOf(object);
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1}, {0.5f, 1});
+    rect.sizeDelta = size;
+    rect.anchoredPosition = {x, -top};
+    return rect;
+}
+
+// A round green hero with a crown: drawn by code, feet at the bottom.
+Sprite heroSprite() {
+    SceneRenderer* renderer = SceneRenderer::Current();
+    if (!renderer) return {};
+    auto texture = renderer->Art("showcase.hero", [] {
+        PixelCanvas canvas(150, 140);
+        canvas.FillEllipse({15, 122, 120, 16}, Color32(0, 0, 0, 70));
+        canvas.FillEllipse({14, 40, 122, 92}, Color32::Hex(0x2E8F4E));
+        canvas.FillEllipse({18, 40, 114, 86}, Paint::Vertical(Color32::Hex(0x9BF28F), Color32::Hex(0x45B865)));
+        canvas.FillEllipse({36, 50, 34, 16}, Color32(255, 255, 255, 110));
+        for (float x : {52.0f, 86.0f}) {
+            canvas.FillCircle({x + 6, 80}, 11, Color32(255, 255, 255));
+            canvas.FillCircle({x + 8, 82}, 6, Color32::Hex(0x2A1E3C));
+            canvas.FillCircle({x + 10, 79}, 2.2f, Color32(255, 255, 255));
+        }
+        canvas.DrawLine({66, 102}, {84, 102}, 4, Color32::Hex(0x2A1E3C));
+        canvas.FillEllipse({36, 92, 16, 9}, Color32(255, 120, 140, 120));
+        canvas.FillEllipse({98, 92, 16, 9}, Color32(255, 120, 140, 120));
+        const Color32 gold = Color32::Hex(0xFFC83D), edge = Color32::Hex(0xC98A10);
+        canvas.FillRoundedRect({52, 30, 46, 14}, 3, edge);
+        canvas.FillTriangle({52, 34}, {58, 8}, {66, 34}, edge);
+        canvas.FillTriangle({66, 34}, {75, 2}, {84, 34}, edge);
+        canvas.FillTriangle({84, 34}, {92, 8}, {98, 34}, edge);
+        canvas.FillRoundedRect({54, 30, 42, 11}, 3, gold);
+        canvas.FillTriangle({55, 32}, {59, 12}, {65, 32}, gold);
+        canvas.FillTriangle({68, 32}, {75, 7}, {82, 32}, gold);
+        canvas.FillTriangle({85, 32}, {91, 12}, {95, 32}, gold);
+        canvas.FillCircle({75, 36}, 3.5f, Color32::Hex(0xF2555A));
+        return canvas;
+    });
+    return texture ? Sprite::Whole(texture, {0.5f, 0.07f}) : Sprite{};
+}
+
+void buildWorld(Scene& scene, ShowcaseMotion& motion) {
+    GameObject& sky = scene.CreateObject("Sky");
+    auto& skySprite = sky.AddComponent<SpriteRenderer>();
+    skySprite.sprite = ThemeArt::Background();
+    skySprite.sortingOrder = -100;
+    if (skySprite.sprite.texture) {
+        const Vector2 size = skySprite.sprite.WorldSize();
+        sky.transform().SetLocalScale({7.2f / size.x, 12.8f / size.y, 1});
+    }
+
+    GameObject& hero = scene.CreateObject("Hero");
+    hero.transform().SetPosition({0, 2.15f, 0});
+    hero.AddComponent<SpriteRenderer>().sprite = heroSprite();
+    motion.hero = &hero.transform();
+
+    GameObject& sparkle = scene.CreateObject("Sparkles");
+    sparkle.transform().SetPosition({0, 2.8f, 0});
+    auto& burst = sparkle.AddComponent<ParticleSystem>();
+    burst.sprite = ThemeArt::Star();
+    burst.burstCount = 28;
+    burst.speed = {2.2f, 4.5f};
+    burst.lifetime = {0.7f, 1.2f};
+    burst.gravity = {0, -5};
+    burst.drag = 0.8f;
+    burst.startColor = Theme::GOLD;
+    burst.endColor = Color::Hex(0xFFE066, 0);
+    burst.startSize = 0.3f;
+    burst.endSize = 0.08f;
+    burst.spin = {-240, 240};
+    burst.sortingOrder = 5;
+    motion.burst = &burst;
+
+    GameObject& glow = scene.CreateObject("Glow");
+    glow.transform().SetPosition({0, 2.6f, 0});
+    auto& motes = glow.AddComponent<ParticleSystem>();
+    motes.burstCount = 0;
+    motes.emissionRate = 14;
+    motes.loop = true;
+    motes.direction = 90;
+    motes.spread = 70;
+    motes.speed = {0.4f, 1.0f};
+    motes.gravity = {0, 0.3f};
+    motes.emitRadius = 0.6f;
+    motes.lifetime = {1.2f, 2.0f};
+    motes.startColor = Color(1, 1, 1, 0.9f);
+    motes.endColor = Color(0.7f, 0.9f, 1, 0);
+    motes.startSize = 0.16f;
+    motes.endSize = 0.02f;
+    motes.sortingOrder = 4;
+}
+
+void buildHud(GameObject& canvas) {
+    Image& bar = Theme::Panel(canvas, "Hud", true);
+    placeTop(bar.gameObject(), 16, {688, 84});
+    struct Money {
+        const char* name;
+        Sprite icon;
+        const char* amount;
+        float x;
+    };
+    const Money moneys[] = {{"Gold", ThemeArt::Coin(), "12,345,678", -170}, {"Gems", ThemeArt::Gem(), "1,250", 170}};
+    for (const Money& money : moneys) {
+        GameObject& group = Theme::Element(bar.gameObject(), money.name);
+        Theme::RectOf(group).sizeDelta = {300, 64};
+        Theme::RectOf(group).anchoredPosition = {money.x, 0};
+        auto& icon = Theme::Element(group, "Icon").AddComponent<Image>();
+        icon.sprite = money.icon;
+        icon.color = icon.sprite.texture ? Color::White() : Theme::GOLD;
+        Theme::RectOf(icon.gameObject()).Place({0, 0.5f}, {52, 52}, {24, 0});
+        Label& amount = Theme::Text(group, "Amount", money.amount, Role::Hud);
+        amount.alignment = TextAnchor::MiddleLeft;
+        Theme::RectOf(amount.gameObject()).Stretch(90, 0, 0, 0);
+    }
+}
+
+void buildSwitchRow(GameObject& panel, const std::string& name, const std::string& caption, float top, bool on) {
+    GameObject& row = Theme::Element(panel, name);
+    placeTop(row, top, {INNER, 64});
+    Label& label = Theme::Text(row, "Caption", caption, Role::Body);
+    label.alignment = TextAnchor::MiddleLeft;
+    Theme::RectOf(label.gameObject()).Stretch(0, 0, 140, 0);
+    Toggle& toggle = Theme::Switch(row, "Switch", on);
+    Theme::RectOf(toggle.gameObject()).Place({1, 0.5f}, Theme::SWITCH);
+}
+
+void buildBars(GameObject& panel, ShowcaseMotion& motion) {
+    GameObject& volumeRow = Theme::Element(panel, "Volume");
+    placeTop(volumeRow, 356, {INNER, 56});
+    Label& volumeCaption = Theme::Text(volumeRow, "Caption", "음량 Volume", Role::Body);
+    volumeCaption.alignment = TextAnchor::MiddleLeft;
+    Theme::RectOf(volumeCaption.gameObject()).Stretch(0, 0, 340, 0);
+    Slider& volume = Theme::Bar(volumeRow, "Bar", Theme::SECONDARY, {330, Theme::BAR_HEIGHT});
+    Theme::RectOf(volume.gameObject()).Place({1, 0.5f}, {330, Theme::BAR_HEIGHT});
+    volume.interactable = true;
+    volume.SetValue(0.7f);
+
+    GameObject& healthRow = Theme::Element(panel, "Health");
+    placeTop(healthRow, 426, {INNER, 72});
+    Slider& health = Theme::Bar(healthRow, "Bar", Theme::HEALTH, {490, 48});
+    Theme::RectOf(health.gameObject()).Place({0, 0.5f}, {490, 48});
+    Label& healthText = Theme::Text(health.gameObject(), "Value", "HP", Role::Small);
+    Theme::RectOf(healthText.gameObject()).Stretch();
+    healthText.color = Theme::TEXT_LIGHT;
+    healthText.bold = true;
+    healthText.outlineColor = Theme::OUTLINE;
+    healthText.outlineWidth = 2;
+    motion.health = &health;
+    motion.healthText = &healthText;
+
+    Image& boost = Theme::Box(healthRow, "Boost", Color::Hex(0x8A5CF0));
+    Theme::RectOf(boost.gameObject()).Place({1, 0.5f}, {72, 72});
+    auto& star = Theme::Element(boost.gameObject(), "Star").AddComponent<Image>();
+    star.sprite = ThemeArt::Star();
+    star.color = Theme::GOLD;
+    star.raycastTarget = false;
+    Theme::RectOf(star.gameObject()).sizeDelta = {46, 46};
+    auto& sweep = Theme::Element(boost.gameObject(), "Cooldown").AddComponent<Image>();
+    Theme::RectOf(sweep.gameObject()).Stretch(6, 6, 6, 6);
+    sweep.sprite = ThemeArt::Rounded();
+    sweep.color = Color(0, 0, 0, 0.45f);
+    sweep.type = Image::Type::Filled;
+    sweep.fillMethod = Image::FillMethod::Radial360;
+    sweep.raycastTarget = false;
+    motion.cooldown = &sweep;
+}
+
+void buildList(GameObject& panel) {
+    Image& well = Theme::Box(panel, "ListWell", Theme::WELL);
+    placeTop(well.gameObject(), 514, {INNER + 32, 256});
+    Theme::ScrollList list = Theme::MakeScrollList(well.gameObject(), "Shop", 12, {12, 12, 12, 12});
+    Theme::RectOf(list.scroll.gameObject()).Stretch(4, 4, 4, 4);
+    struct Row {
+        const char* title;
+        const char* note;
+        Sprite icon;
+        Color tint;
+        const char* price;
+        Style style;
+    };
+    const Color white = Color::White();
+    const Row rows[] = {
+        {"용사 강화 Lv 12", "공격력 120 ⇒ 132", ThemeArt::Star(), Theme::GOLD, "1,200", Style::Primary},
+        {"Battle Lv 3", "Critical rate 3.00% ⇒ 4.00%", ThemeArt::Coin(), white, "8,400", Style::Primary},
+        {"보석 상자 Gem box", "광고 보기 Watch ad", ThemeArt::Gem(), white, "FREE", Style::Secondary},
+        {"Auto merge", "20:00 · 자동 합치기", ThemeArt::Star(), Theme::SECONDARY, "50", Style::Secondary},
+        {"Gold rush", "Gold ×2 for 10 min", ThemeArt::Coin(), white, "MAX", Style::Neutral},
+        {"REBORN", "다시 태어나기 · keep your bonuses", ThemeArt::Star(), Theme::DANGER, "GO", Style::Danger},
+    };
+    int index = 0;
+    for (const Row& row : rows) {
+        Image& box = Theme::Box(list.content.gameObject(), "Row" + std::to_string(index), Theme::ROW);
+        Theme::RectOf(box.gameObject()).sizeDelta = {0, 104};
+        auto& icon = Theme::Element(box.gameObject(), "Icon").AddComponent<Image>();
+        icon.sprite = row.icon;
+        icon.color = row.tint;
+        Theme::RectOf(icon.gameObject()).Place({0, 0.5f}, {64, 64}, {18, 0});
+        Label& title = Theme::Text(box.gameObject(), "Title", row.title, Role::Body);
+        title.bold = true;
+        title.alignment = TextAnchor::LowerLeft;
+        title.wrap = false;
+        title.bestFit = true;
+        Theme::RectOf(title.gameObject()).Stretch(98, 52, 176, 8);
+        Label& note = Theme::Text(box.gameObject(), "Note", row.note, Role::Small);
+        note.alignment = TextAnchor::UpperLeft;
+        note.wrap = false;
+        note.bestFit = true;
+        Theme::RectOf(note.gameObject()).Stretch(98, 10, 176, 54);
+        Button& buy = Theme::MakeButton(box.gameObject(), "Buy", row.price, row.style, {150, 76});
+        Theme::RectOf(buy.gameObject()).Place({1, 0.5f}, {150, 76}, {-14, 0});
+        buy.interactable = row.style != Style::Neutral;
+        ++index;
+    }
+    list.layout.Rebuild();
+    list.scroll.SetVerticalNormalizedPosition(0.8f);
+}
+
+void buildPanel(GameObject& canvas, ShowcaseMotion& motion) {
+    Image& panel = Theme::Panel(canvas, "Widgets");
+    placeTop(panel.gameObject(), PANEL_TOP, {PANEL_WIDTH, PANEL_HEIGHT});
+    GameObject& body = panel.gameObject();
+
+    Label& heading = Theme::Text(body, "Heading", "위젯 Widgets", Role::Heading);
+    placeTop(heading.gameObject(), 26, {INNER, 56});
+
+    const struct {
+        const char* name;
+        const char* caption;
+        Style style;
+        float x;
+    } buttons[] = {{"Ok", "확인 OK", Style::Primary, -204},
+                   {"Help", "도움말 Help", Style::Secondary, 0},
+                   {"Cancel", "취소 Cancel", Style::Danger, 204}};
+    for (const auto& b : buttons) {
+        Button& button = Theme::MakeButton(body, b.name, b.caption, b.style, {188, 96});
+        placeTop(button.gameObject(), 98, {188, 96}, b.x);
+    }
+    buildSwitchRow(body, "Sound", "효과음 Sound effects", 206, true);
+    buildSwitchRow(body, "PowerSave", "절전 모드 Power save", 206 + 72, false);
+    buildBars(body, motion);
+    buildList(body);
+}
+
+void buildShowcase(Scene& scene) {
+    GameObject& director = scene.CreateObject("Showcase");
+    auto& motion = director.AddComponent<ShowcaseMotion>();
+    buildWorld(scene, motion);
+
+    GameObject& canvasObject = scene.CreateObject("Canvas");
+    canvasObject.AddComponent<RectTransform>().Stretch();
+    canvasObject.AddComponent<Canvas>();
+    buildHud(canvasObject);
+    Label& title = Theme::Text(canvasObject, "Title", "용사 합치기 — Herofold", Role::Title);
+    placeTop(title.gameObject(), 118, {680, 90});
+    buildPanel(canvasObject, motion);
+}
+
+}  // namespace
+
+void RegisterShowcaseScene(Engine& engine) { engine.RegisterScene("Showcase", buildShowcase); }
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/theme/ThemeArt.h"
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+
+#include "engine/graphics/SceneRenderer.h"
+#include "engine/render/PixelCanvas.h"
+#include "engine/theme/Theme.h"
+
+namespace engine {
+namespace {
+
+Sprite drawn(const std::string& key, const std::function<PixelCanvas()>& draw) {
+    SceneRenderer* renderer = SceneRenderer::Current();
+    if (!renderer) return {};
+    auto texture = renderer->Art("theme." + key, draw);
+    return texture ? Sprite::Whole(std::move(texture)) : Sprite{};
+}
+
+Color32 grey(int level, uint8_t alpha = 255) { return {uint8_t(level), uint8_t(level), uint8_t(level), alpha}; }
+
+bool insidePolygon(const Vector2* points, int count, Vector2 p) {
+    bool inside = false;
+    for (int i = 0, j = count - 1; i < count; j = i++) {
+        if ((points[i].y > p.y) != (points[j].y > p.y) &&
+            p.x < (points[j].x - points[i].x) * (p.y - points[i].y) / (points[j].y - points[i].y) + points[i].x) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+// A polygon in one colour, its edges smoothed by 4×4 samples a pixel (no
+// seams, unlike triangles laid side by side).
+void fillPolygon(PixelCanvas& canvas, const Vector2* points, int count, Color32 colour) {
+    constexpr int SAMPLES = 4;
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < SAMPLES; ++sy) {
+                for (int sx = 0; sx < SAMPLES; ++sx) {
+                    hits += insidePolygon(points, count,
+                                          {x + (sx + 0.5f) / SAMPLES, y + (sy + 0.5f) / SAMPLES});
+                }
+            }
+            if (hits) canvas.BlendPixel(x, y, colour, float(hits) / (SAMPLES * SAMPLES));
+        }
+    }
+}
+
+}  // namespace
+
+Sprite ThemeArt::LightPanel() {
+    return drawn("panel.light", [] {
+        constexpr float SIZE = 96, RADIUS = 26;
+        PixelCanvas canvas{int(SIZE), int(SIZE)};
+        canvas.FillRoundedRect({0, 0, SIZE, SIZE}, RADIUS, Color32::From(Theme::PANEL_BORDER));
+        canvas.FillRoundedRect({4, 4, SIZE - 8, SIZE - 8}, RADIUS - 4,
+                               Paint::Vertical(Color32::From(Theme::PANEL), Color32::From(Theme::PANEL_SHADE)));
+        return canvas;
+    });
+}
+
+Sprite ThemeArt::DarkPanel() {
+    return drawn("panel.dark", [] {
+        constexpr float SIZE = 96, RADIUS = 26;
+        PixelCanvas canvas{int(SIZE), int(SIZE)};
+        canvas.FillRoundedRect({0, 0, SIZE, SIZE}, RADIUS, Color32::From(Theme::DARK_PANEL));
+        canvas.StrokeRoundedRect({0, 0, SIZE, SIZE}, RADIUS, 2, Color32(255, 255, 255, 60));
+        return canvas;
+    });
+}
+
+Sprite ThemeArt::ButtonFace() {
+    return drawn("button", [] {
+        constexpr float WIDTH = 80, HEIGHT = 80, RADIUS = 22;
+        PixelCanvas canvas{int(WIDTH), int(HEIGHT)};
+        canvas.FillRoundedRect({0, BUTTON_LIP, WIDTH, HEIGHT - BUTTON_LIP}, RADIUS, grey(150));
+        canvas.FillRoundedRect({0, 0, WIDTH, HEIGHT - BUTTON_LIP}, RADIUS, Paint::Vertical(grey(255), grey(226)));
+        // A soft sheen across the top half.
+        canvas.FillRoundedRect({6, 4, WIDTH - 12, (HEIGHT - BUTTON_LIP) * 0.42f}, RADIUS - 6,
+                               Paint::Vertical(Color32(255, 255, 255, 90), Color32(255, 255, 255, 0)));
+        return canvas;
+    });
+}
+
+Sprite ThemeArt::Rounded() {
+    return drawn("rounded", [] {
+        PixelCanvas canvas(64, 64);
+        canvas.FillRoundedRect({0, 0, 64, 64}, ROUNDED_BORDER, grey(255));
+        return canvas;
+    });
+}
+
+Sprite ThemeArt::Pill(int height) {
+    return drawn("pill." + std::to_string(height), [height] {
+        const float h = float(height);
+        PixelCanvas canvas(height * 2, height);
+        canvas.FillRoundedRect({0, 0, h * 2, h}, h / 2, Paint::Vertical(grey(255), grey(225)));
+        return canvas;
+    });
+}
+
+Sprite ThemeArt::Knob() {
+    return drawn("knob", [] {
+        PixelCanvas canvas(56, 56);
+        canvas.FillCircle({28, 30.5f}, 24, Color32(0, 0, 0, 60));
+        canvas.FillCircle({28, 28}, 23, Paint::Vertical(grey(255), grey(236)));
+        return canvas;
+    });
+}
+
+Sprite ThemeArt::Background() {
+    return drawn("background", [] {
+        PixelCanvas canvas(4, 256);
+        canvas.FillRect({0, 0, 4, 256},
+                        Paint::Vertical(Color32::From(Theme::BACKGROUND_TOP), Color32::From(Theme::BACKGROUND_BOTTOM)));
+        return canvas;
+    });
+}
+
+Sprite ThemeArt::Coin() {
+    return drawn("coin", [] {
+        PixelCanvas canvas(48, 48);
+        canvas.FillCircle({24, 25}, 22, Color32::Hex(0xB87400));
+        canvas.FillCircle({24, 23}, 22, Paint::Vertical(Color32::Hex(0xFFE98A), Color32::Hex(0xF2A818)));
+        canvas.StrokeCircle({24, 23}, 15, 2.5f, Color32::Hex(0xD08A0C));
+        canvas.FillRoundedRect({21, 13, 6, 20}, 3, Color32::Hex(0xFFF6C8));
+        return canvas;
+    });
+}
+
+Sprite ThemeArt::Gem() {
+    return drawn("gem", [] {
+        PixelCanvas canvas(48, 48);
+        const Vector2 leftTop{12, 8}, rightTop{36, 8}, left{3, 19}, right{45, 19}, middle{24, 19}, bottom{24, 44};
+        canvas.FillTriangle(leftTop, rightTop, middle, Color32::Hex(0xB8F4FF));
+        canvas.FillTriangle(leftTop, left, middle, Color32::Hex(0x6FE0FA));
+        canvas.FillTriangle(rightTop, right, middle, Color32::Hex(0x6FE0FA));
+        canvas.FillTriangle(left, middle, bottom, Color32::Hex(0x2FB5E8));
+        canvas.FillTriangle(middle, right, bottom, Color32::Hex(0x1C8CCB));
+        return canvas;
+    });
+}
+
+Sprite ThemeArt::Star() {
+    return drawn("star", [] {
+        PixelCanvas canvas(48, 48);
+        const Vector2 centre{24, 25};
+        Vector2 points[10];
+        for (int i = 0; i < 10; ++i) {
+            const float radius = i % 2 == 0 ? 22.0f : 9.5f;
+            const float angle = -std::numbers::pi_v<float> / 2 + float(i) * std::numbers::pi_v<float> / 5;
+            points[i] = {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+        }
+        fillPolygon(canvas, points, 10, grey(255));
+        return canvas;
+    });
+}
+
+}  // namespace engine
