@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t RECORD_BYTES = 50'000;
+// Each timed save there waits for its commit untimed, so the count is fixed.
+constexpr int IDLE_ITERATIONS = 5000;
 
 const fs::path& benchFolder() {
     static const fs::path folder = fs::temp_directory_path() / ("herofold-bench-store-" + std::to_string(getpid()));
@@ -55,23 +58,44 @@ void BM_StoreSetStringAndSave(benchmark::State& state) {
 BENCHMARK(BM_StoreSetStringAndSave);
 
 // A save that finds the writer idle, as when hits are further apart than a
-// commit: the hand-over then also wakes the writer. Only the save is timed.
-void BM_StoreSetStringAndSaveToIdleWriter(benchmark::State& state) {
+// commit. Only the game thread's part is timed: SetString (a 50 KB copy) and
+// Save, or the flush alone, or, as the floor, a plain copy of the same bytes
+// made at the same moment.
+enum class Timed { SetStringAndSave, SaveOnly, PlainCopy };
+
+void storeSaveToIdleWriter(benchmark::State& state, Timed timed) {
     engine::KeyValueStore store(freshPath("idle.sqlite3"));
     std::string record = recordText();
     char mark = 'a';
     for (auto _ : state) {
         record[0] = mark = mark == 'z' ? 'a' : mark + 1;
-        const auto start = std::chrono::steady_clock::now();
+        auto start = std::chrono::steady_clock::now();
+        if (timed == Timed::PlainCopy) {
+            auto copy = std::make_shared<const std::string>(record);
+            benchmark::DoNotOptimize(copy);
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
         store.SetString("PERSISTENT_DATA", record);
+        if (timed == Timed::SaveOnly) start = std::chrono::steady_clock::now();
         store.Save();
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (timed != Timed::PlainCopy) {
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
         store.SaveBlocking();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * RECORD_BYTES));
 }
-BENCHMARK(BM_StoreSetStringAndSaveToIdleWriter)->UseManualTime();
+
+void BM_StoreSetStringAndSaveToIdleWriter(benchmark::State& state) {
+    storeSaveToIdleWriter(state, Timed::SetStringAndSave);
+}
+BENCHMARK(BM_StoreSetStringAndSaveToIdleWriter)->UseManualTime()->Iterations(IDLE_ITERATIONS);
+
+void BM_StoreSaveOnlyToIdleWriter(benchmark::State& state) { storeSaveToIdleWriter(state, Timed::SaveOnly); }
+BENCHMARK(BM_StoreSaveOnlyToIdleWriter)->UseManualTime()->Iterations(IDLE_ITERATIONS);
+
+void BM_PlainCopyBesideIdleWriter(benchmark::State& state) { storeSaveToIdleWriter(state, Timed::PlainCopy); }
+BENCHMARK(BM_PlainCopyBesideIdleWriter)->UseManualTime()->Iterations(IDLE_ITERATIONS);
 
 // A save that waits for its commit (pause, quit, scene change).
 void BM_StoreSaveBlocking(benchmark::State& state) {

@@ -5,9 +5,16 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace engine {
+namespace {
+
+constexpr std::chrono::milliseconds POLL_INTERVAL{4};
+constexpr std::chrono::seconds QUIET_BEFORE_SLEEP{1};
+
+}  // namespace
 
 std::string KeyValueStore::DefaultPath(const std::string& dataDir) {
     if (!dataDir.empty()) return (std::filesystem::path(dataDir) / FILE_NAME).string();
@@ -110,8 +117,9 @@ void KeyValueStore::Save() {
     }
     if (!persistent) return;
     ++handOvers_;
+    const bool wake = writerAsleep_;
     lock.unlock();
-    wake_.notify_one();
+    if (wake) wake_.notify_one();
 }
 
 bool KeyValueStore::SaveBlocking() {
@@ -120,8 +128,8 @@ bool KeyValueStore::SaveBlocking() {
     std::unique_lock lock(mutex_);
     if (handOvers_ == finishedHandOvers_ && !lastCommitOk_) {
         ++handOvers_;  // nothing new, but what failed last time is tried again
-        wake_.notify_one();
     }
+    wake_.notify_one();  // a polling writer would see it soon; this one is waited for
     const uint64_t target = handOvers_;
     finished_.wait(lock, [&] { return finishedHandOvers_ >= target; });
     return lastCommitOk_;
@@ -129,9 +137,23 @@ bool KeyValueStore::SaveBlocking() {
 
 void KeyValueStore::RunWriter() {
     StoreChanges retry;  // changes of a failed commit, tried again with the next one
+    const auto hasWork = [&] { return stopping_ || handOvers_ != takenHandOvers_; };
+    auto lastWork = std::chrono::steady_clock::now();
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || handOvers_ != takenHandOvers_; });
+        // Waking a sleeping thread costs the waker a system call (about 10 us on
+        // a loaded machine), too much for a save after every hit. So while saves
+        // keep coming the writer looks for them every POLL_INTERVAL, and only
+        // after a quiet spell sleeps until a save wakes it.
+        if (!hasWork()) {
+            if (std::chrono::steady_clock::now() - lastWork < QUIET_BEFORE_SLEEP) {
+                wake_.wait_for(lock, POLL_INTERVAL);
+                continue;
+            }
+            writerAsleep_ = true;
+            wake_.wait(lock, hasWork);
+            writerAsleep_ = false;
+        }
         StoreChanges changes;
         changes.swap(handedOver_);
         const uint64_t taken = takenHandOvers_ = handOvers_;
@@ -144,6 +166,7 @@ void KeyValueStore::RunWriter() {
         if (!ok) retry.swap(changes);
         changes.clear();  // replaced strings are freed here, off the game thread
 
+        lastWork = std::chrono::steady_clock::now();
         lock.lock();
         finishedHandOvers_ = taken;
         lastCommitOk_ = ok;

@@ -3,8 +3,9 @@
 // are served from memory at once; Save() hands the changed values to one
 // background writer that commits them to an SQLite file in one transaction,
 // merging saves that arrive while it writes (the latest value wins). So the game
-// can save after every hit: the game thread never waits for the disk, a killed
-// process loses at most the last moments, and no value is ever half-written.
+// can save after every hit: the game thread never waits for the disk nor wakes
+// the writer, a killed process loses at most the last few milliseconds, and no
+// value is ever half-written.
 // Call from the main thread only.
 #include "engine/store/StoreValue.h"
 
@@ -81,6 +82,7 @@ private:
     uint64_t finishedHandOvers_ = 0;
     bool lastCommitOk_ = true;
     bool stopping_ = false;
+    bool writerAsleep_ = false;  // waiting for a wake-up rather than polling
 
     // Writer thread only, once it runs.
     std::unique_ptr<StoreDatabase> database_;

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -155,6 +157,26 @@ TEST_F(KeyValueStoreTest, BlockingSaveIsInTheFileWhenItReturns) {
         EXPECT_EQ(committedText(path_, "PERSISTENT_DATA"), value);
     }
     EXPECT_TRUE(store.SaveBlocking()) << "a blocking save with nothing new returns at once";
+}
+
+TEST_F(KeyValueStoreTest, SaveReachesTheFileWithoutAnyoneWaiting) {
+    const auto committedSoon = [&](const std::string& expected) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (committedText(path_, "PERSISTENT_DATA") != expected) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    };
+    KeyValueStore store(path_);
+    store.SetString("PERSISTENT_DATA", "while saves keep coming");
+    store.Save();
+    EXPECT_TRUE(committedSoon("while saves keep coming"));
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the writer goes to sleep
+    store.SetString("PERSISTENT_DATA", "after a quiet spell");
+    store.Save();
+    EXPECT_TRUE(committedSoon("after a quiet spell"));
 }
 
 TEST_F(KeyValueStoreTest, CommitThatFailsIsRetriedByTheNextSave) {
