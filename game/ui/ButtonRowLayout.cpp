@@ -1,7 +1,6 @@
 #include "game/ui/ButtonRowLayout.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,10 +20,9 @@ void ButtonRowLayout::Rebuild() {
     const engine::Vector2 size = own->Size();
     const float count = float(cells.size());
     const float inner = size.x - padding.left - padding.right;
-    // Whole units, so nine-sliced faces show no seams.
-    const float width = std::floor(std::min(maxCellWidth, (inner - spacing * (count - 1)) / count));
+    const float width = std::min(maxCellWidth, (inner - spacing * (count - 1)) / count);
     const float height = size.y - padding.top - padding.bottom;
-    float x = std::round(padding.left + (inner - (width * count + spacing * (count - 1))) / 2);
+    float x = padding.left + (inner - (width * count + spacing * (count - 1))) / 2;
     for (engine::RectTransform* cell : cells) {
         cell->SetAnchors({0, 0}, {0, 0}, {0, 0});
         cell->sizeDelta = {width, height};

@@ -2,53 +2,55 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/theme/Theme.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/ButtonRowLayout.h"
 #include "game/ui/ConfirmationDialog.h"
-#include "game/ui/UiWidgets.h"
+#include "game/ui/LocaleWidgets.h"
 
 namespace game {
 
+using engine::Theme;
+
 ConfirmationDialog& DialogBuilder::Build(engine::GameObject& canvas) {
     engine::Scene::ConstructionScope scope(canvas.scene());
-    engine::GameObject& root = UiWidgets::Element(canvas, "ConfirmationDialog");
-    UiWidgets::RectOf(root).Stretch();
+    engine::GameObject& root = Theme::Element(canvas, "ConfirmationDialog");
+    Theme::RectOf(root).Stretch();
     auto& dialog = root.AddComponent<ConfirmationDialog>();
 
-    engine::GameObject& panel = UiWidgets::Backdrop(root, "Panel").gameObject();
-    engine::GameObject& window = UiWidgets::Panel(panel, "Window", UiWidgets::WINDOW).gameObject();
-    UiWidgets::RectOf(window).Place({0.5f, 0.5f}, {620, 500});
+    engine::GameObject& panel = Theme::Backdrop(root, "Panel").gameObject();
+    engine::GameObject& window = Theme::Panel(panel, "Window").gameObject();
+    Theme::RectOf(window).Place({0.5f, 0.5f}, {640, 520});
 
-    engine::Label& title = UiWidgets::Text(window, "Title", "", 40);
-    title.bold = true;
+    engine::Label& title = Theme::Text(window, "Title", "", Theme::TextRole::Heading);
     title.bestFit = true;
     title.wrap = false;
-    engine::RectTransform& titleRect = UiWidgets::RectOf(title.gameObject());
+    engine::RectTransform& titleRect = Theme::RectOf(title.gameObject());
     titleRect.SetAnchors({0, 1}, {1, 1}, {0.5f, 1});
-    titleRect.sizeDelta = {-40, 72};
-    titleRect.anchoredPosition = {0, -24};
+    titleRect.sizeDelta = {-60, 72};
+    titleRect.anchoredPosition = {0, -30};
 
-    engine::Label& message = UiWidgets::Text(window, "Message", "", 30);
+    engine::Label& message = Theme::Text(window, "Message", "", Theme::TextRole::Body);
     message.bestFit = true;
     message.lineSpacing = 1.15f;
-    UiWidgets::RectOf(message.gameObject()).Stretch(36, 140, 36, 110);
+    Theme::RectOf(message.gameObject()).Stretch(44, 150, 44, 112);
 
-    engine::GameObject& row = UiWidgets::Element(window, "Buttons");
-    UiWidgets::RectOf(row).Place({0.5f, 0}, {572, 88}, {0, 32});
+    engine::GameObject& row = Theme::Element(window, "Buttons");
+    Theme::RectOf(row).Place({0.5f, 0}, {572, Theme::BUTTON.y}, {0, 36});
     auto& layout = row.AddComponent<ButtonRowLayout>();
-    layout.spacing = 14;
+    layout.spacing = Theme::SPACING;
 
     dialog.confirmationDialogPanel = &panel;
     dialog.titleText = &title;
     dialog.messageText = &message;
     // Left to right: the answers first, Cancel last (OK/Cancel, Yes/No, Yes/No/Cancel).
-    dialog.okButton = &UiWidgets::Button(row, "OK", "확인", "OK", UiWidgets::ACCEPT);
-    dialog.yesButton = &UiWidgets::Button(row, "Yes", "예", "Yes", UiWidgets::ACCEPT);
-    dialog.noButton = &UiWidgets::Button(row, "No", "아니오", "No", UiWidgets::DECLINE);
-    dialog.cancelButton = &UiWidgets::Button(row, "Cancel", "취소", "Cancel", UiWidgets::NEUTRAL);
+    dialog.okButton = &LocaleWidgets::Button(row, "OK", "확인", "OK", Theme::ButtonStyle::Primary);
+    dialog.yesButton = &LocaleWidgets::Button(row, "Yes", "예", "Yes", Theme::ButtonStyle::Primary);
+    dialog.noButton = &LocaleWidgets::Button(row, "No", "아니오", "No", Theme::ButtonStyle::Danger);
+    dialog.cancelButton = &LocaleWidgets::Button(row, "Cancel", "취소", "Cancel", Theme::ButtonStyle::Neutral);
     panel.SetActive(false);
     return dialog;
 }

@@ -2,30 +2,31 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/theme/Theme.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/LoadingManager.h"
 #include "game/ui/UiArt.h"
-#include "game/ui/UiWidgets.h"
 
 namespace game {
 
+using engine::Theme;
+
 LoadingManager& LoadingBuilder::Build(engine::GameObject& canvas) {
     engine::Scene::ConstructionScope scope(canvas.scene());
-    engine::GameObject& root = UiWidgets::Element(canvas, "LoadingManager");
-    UiWidgets::RectOf(root).Stretch();
+    engine::GameObject& root = Theme::Element(canvas, "LoadingManager");
+    Theme::RectOf(root).Stretch();
     auto& loading = root.AddComponent<LoadingManager>();
 
     // Blocks the pointer while a cloud operation runs.
-    engine::GameObject& panel = UiWidgets::Backdrop(root, "LoadingPanel").gameObject();
-    engine::GameObject& spinner = UiWidgets::Element(panel, "Spinner");
-    UiWidgets::RectOf(spinner).Place({0.5f, 0.5f}, {112, 112});
-    auto& picture = spinner.AddComponent<engine::Image>();
+    engine::GameObject& panel = Theme::Backdrop(root, "LoadingPanel").gameObject();
+    auto& picture = Theme::Element(panel, "Spinner").AddComponent<engine::Image>();
+    Theme::RectOf(picture.gameObject()).Place({0.5f, 0.5f}, {112, 112});
     picture.sprite = UiArt::SpinnerRing();
     picture.raycastTarget = false;
 
     loading.loadingPanel = &panel;
-    loading.spinner = &spinner.transform();
+    loading.spinner = &picture.transform();
     loading.spinGapTime = 0.1f;
     panel.SetActive(false);
     return loading;

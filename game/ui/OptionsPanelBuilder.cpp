@@ -2,43 +2,48 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/theme/Theme.h"
+#include "engine/theme/ThemeArt.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/locale/LanguageManager.h"
+#include "game/ui/LocaleWidgets.h"
 #include "game/ui/OptionManager.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UiArt.h"
-#include "game/ui/UiWidgets.h"
 
 namespace game {
 
 namespace {
 
-constexpr float WINDOW_WIDTH = 600;
-constexpr float ROW_HEIGHT = 96;
+using engine::Theme;
+
+constexpr float ROW_HEIGHT = 100;
 constexpr float FIRST_ROW_Y = -130;
+constexpr engine::Vector2 LANGUAGE_BUTTON{150, 76};
 
 // A row of the window: a caption on the left, its control placed on the right by the caller.
 engine::GameObject& Row(engine::GameObject& window, const char* name, int index, const char* ko, const char* en) {
-    engine::GameObject& row = UiWidgets::Element(window, name);
-    engine::RectTransform& rect = UiWidgets::RectOf(row);
+    engine::GameObject& row = Theme::Element(window, name);
+    engine::RectTransform& rect = Theme::RectOf(row);
     rect.SetAnchors({0, 1}, {1, 1}, {0.5f, 1});
-    rect.sizeDelta = {-60, ROW_HEIGHT};
+    rect.sizeDelta = {-80, ROW_HEIGHT};
     rect.anchoredPosition = {0, FIRST_ROW_Y - ROW_HEIGHT * float(index)};
-    engine::Label& caption = UiWidgets::LocaleCaption(row, "Caption", ko, en, 32);
+    engine::Label& caption = LocaleWidgets::Text(row, "Caption", ko, en, Theme::TextRole::Body);
     caption.alignment = engine::TextAnchor::MiddleLeft;
-    UiWidgets::RectOf(caption.gameObject()).Stretch(0, 0, 220, 0);
+    caption.bestFit = true;
+    Theme::RectOf(caption.gameObject()).Stretch(0, 0, 2 * LANGUAGE_BUTTON.x + Theme::SPACING, 0);
     return row;
 }
 
 engine::Toggle& SwitchRow(engine::GameObject& window, const char* name, int index, const char* ko, const char* en,
                           OptionManager& options, void (OptionManager::*handler)(bool)) {
     engine::GameObject& row = Row(window, name, index, ko, en);
-    engine::Toggle& toggle = UiWidgets::Switch(row, "Switch");
-    engine::RectTransform& rect = UiWidgets::RectOf(toggle.gameObject());
+    engine::Toggle& toggle = Theme::Switch(row, "Switch");
+    engine::RectTransform& rect = Theme::RectOf(toggle.gameObject());
     rect.SetAnchors({1, 0.5f}, {1, 0.5f}, {1, 0.5f});
     rect.anchoredPosition = {0, 0};
     toggle.onValueChanged.AddListener([&options, handler](bool value) { (options.*handler)(value); });
@@ -47,8 +52,8 @@ engine::Toggle& SwitchRow(engine::GameObject& window, const char* name, int inde
 
 // Each language's button is written in its own language, so anyone can find theirs.
 void LanguageButton(engine::GameObject& row, const char* name, const char* caption, const char* locale, float x) {
-    engine::Button& button = UiWidgets::Button(row, name, caption, caption, UiWidgets::NEUTRAL);
-    UiWidgets::RectOf(button.gameObject()).Place({1, 0.5f}, {150, 70}, {x, 0});
+    engine::Button& button = Theme::MakeButton(row, name, caption, Theme::ButtonStyle::Secondary, LANGUAGE_BUTTON);
+    Theme::RectOf(button.gameObject()).Place({1, 0.5f}, LANGUAGE_BUTTON, {x, 0});
     const std::string code = locale;
     button.onClick.AddListener([code] {
         if (SoundManager::Instance) SoundManager::Instance->PlayUIClickSound();
@@ -60,20 +65,19 @@ void LanguageButton(engine::GameObject& row, const char* name, const char* capti
 
 OptionManager& OptionsPanelBuilder::Build(engine::GameObject& canvas) {
     engine::Scene::ConstructionScope scope(canvas.scene());
-    engine::GameObject& root = UiWidgets::Element(canvas, "OptionManager");
-    UiWidgets::RectOf(root).Stretch();
+    engine::GameObject& root = Theme::Element(canvas, "OptionManager");
+    Theme::RectOf(root).Stretch();
     auto& options = root.AddComponent<OptionManager>();
 
-    engine::GameObject& panel = UiWidgets::Backdrop(root, "OptionPanel").gameObject();
-    engine::GameObject& window = UiWidgets::Panel(panel, "Window", UiWidgets::WINDOW).gameObject();
-    UiWidgets::RectOf(window).Place({0.5f, 0.5f}, {WINDOW_WIDTH, 640});
+    engine::GameObject& panel = Theme::Backdrop(root, "OptionPanel").gameObject();
+    engine::GameObject& window = Theme::Panel(panel, "Window").gameObject();
+    Theme::RectOf(window).Place({0.5f, 0.5f}, {620, 700});
 
-    engine::Label& title = UiWidgets::LocaleCaption(window, "Title", "옵션", "Options", 42);
-    title.bold = true;
-    engine::RectTransform& titleRect = UiWidgets::RectOf(title.gameObject());
+    engine::Label& title = LocaleWidgets::Text(window, "Title", "옵션", "Options", Theme::TextRole::Heading);
+    engine::RectTransform& titleRect = Theme::RectOf(title.gameObject());
     titleRect.SetAnchors({0, 1}, {1, 1}, {0.5f, 1});
-    titleRect.sizeDelta = {-40, 80};
-    titleRect.anchoredPosition = {0, -24};
+    titleRect.sizeDelta = {-60, 80};
+    titleRect.anchoredPosition = {0, -30};
 
     options.OptionPanel = &panel;
     options.PowerSaveToggle =
@@ -86,11 +90,11 @@ OptionManager& OptionsPanelBuilder::Build(engine::GameObject& canvas) {
     options.FXToggle->SetIsOnWithoutNotify(true);
 
     engine::GameObject& language = Row(window, "Language", 3, "언어", "Language");
-    LanguageButton(language, "Korean", "한국어", "ko", -166);
+    LanguageButton(language, "Korean", "한국어", "ko", -(LANGUAGE_BUTTON.x + Theme::SPACING));
     LanguageButton(language, "English", "English", "en", 0);
 
-    engine::Button& close = UiWidgets::Button(window, "Close", "닫기", "Close", UiWidgets::NEUTRAL);
-    UiWidgets::RectOf(close.gameObject()).Place({0.5f, 0}, {240, 80}, {0, 32});
+    engine::Button& close = LocaleWidgets::Button(window, "Close", "닫기", "Close", Theme::ButtonStyle::Neutral);
+    Theme::RectOf(close.gameObject()).Place({0.5f, 0}, {260, Theme::BUTTON.y}, {0, 36});
     close.onClick.AddListener([&options] { options.CloseOptionPanel(); });
 
     panel.SetActive(false);
@@ -99,14 +103,11 @@ OptionManager& OptionsPanelBuilder::Build(engine::GameObject& canvas) {
 
 engine::Button& OptionsPanelBuilder::BuildOpenButton(engine::GameObject& parent, OptionManager& options) {
     engine::Scene::ConstructionScope scope(parent.scene());
-    engine::Image& face = UiWidgets::Panel(parent, "OptionsButton", UiWidgets::NEUTRAL);
-    UiWidgets::RectOf(face.gameObject()).sizeDelta = {76, 76};
-    auto& button = face.gameObject().AddComponent<engine::Button>();
-    button.targetGraphic = &face;
-    engine::GameObject& icon = UiWidgets::Element(face.gameObject(), "Gear");
-    UiWidgets::RectOf(icon).Stretch(10, 10, 10, 10);
-    auto& gear = icon.AddComponent<engine::Image>();
+    engine::Button& button = Theme::MakeButton(parent, "OptionsButton", "", Theme::ButtonStyle::Secondary, {84, 84});
+    auto& gear = Theme::Element(button.gameObject(), "Gear").AddComponent<engine::Image>();
+    Theme::RectOf(gear.gameObject()).Stretch(12, 12 + engine::ThemeArt::BUTTON_LIP, 12, 12);
     gear.sprite = UiArt::Gear();
+    gear.preserveAspect = true;
     gear.raycastTarget = false;
     button.onClick.AddListener([&options] { options.OpenOptionPanel(); });
     return button;

@@ -2,29 +2,31 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/theme/Theme.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/ToastManager.h"
-#include "game/ui/UiWidgets.h"
 
 namespace game {
 
+using engine::Theme;
+
 ToastManager& ToastBuilder::Build(engine::GameObject& canvas) {
     engine::Scene::ConstructionScope scope(canvas.scene());
-    engine::GameObject& root = UiWidgets::Element(canvas, "ToastManager");
-    UiWidgets::RectOf(root).Stretch();
+    engine::GameObject& root = Theme::Element(canvas, "ToastManager");
+    Theme::RectOf(root).Stretch();
     auto& toast = root.AddComponent<ToastManager>();
 
     // A band across the screen that lets the pointer through: a toast never stops play.
-    engine::Image& band = UiWidgets::Panel(root, "ToastPanel", UiWidgets::BAR);
+    engine::Image& band = Theme::Panel(root, "ToastPanel", true);
     band.raycastTarget = false;
-    UiWidgets::RectOf(band.gameObject()).Place({0.5f, 0.32f}, {660, 96});
+    Theme::RectOf(band.gameObject()).Place({0.5f, 0.32f}, {680, 104});
 
-    engine::Label& text = UiWidgets::Text(band.gameObject(), "ToastText", "", 30);
+    engine::Label& text = Theme::Text(band.gameObject(), "ToastText", "", Theme::TextRole::Hud);
+    text.fontSize = Theme::BODY_SIZE;
     text.bestFit = true;
-    text.outlineWidth = 2;
-    UiWidgets::RectOf(text.gameObject()).Place({0.5f, 0.5f}, {620, 84});
+    Theme::RectOf(text.gameObject()).Place({0.5f, 0.5f}, {632, 84});
 
     toast.toastPanel = &band.gameObject();
     toast.toastText = &text;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/PointerInput.h"
 #include "engine/store/StoreSystem.h"
+#include "engine/theme/Theme.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -12,7 +13,6 @@
 #include "game/locale/LanguageManager.h"
 #include "game/ui/ConfirmationDialog.h"
 #include "game/ui/DialogBuilder.h"
-#include "game/ui/UiWidgets.h"
 
 using game::ConfirmationDialog;
 
@@ -35,8 +35,8 @@ protected:
         engine::GameObject& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<engine::Canvas>();
         canvas.AddComponent<engine::RectTransform>().Stretch();
-        beneath = &game::UiWidgets::Button(canvas, "Beneath", "아래", "Beneath", game::UiWidgets::NEUTRAL);
-        game::UiWidgets::RectOf(beneath->gameObject()).Place({0.5f, 0.5f}, {600, 600});
+        beneath = &engine::Theme::MakeButton(canvas, "Beneath", "Beneath", engine::Theme::ButtonStyle::Neutral);
+        engine::Theme::RectOf(beneath->gameObject()).Place({0.5f, 0.5f}, {600, 600});
         beneath->onClick.AddListener([this] { ++beneathClicks; });
         dialog = &game::DialogBuilder::Build(canvas);
     }
