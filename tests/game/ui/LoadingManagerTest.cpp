@@ -17,7 +17,7 @@ protected:
         panel->SetActive(false);
         loading = &scene.CreateObject("LoadingManager").AddComponent<LoadingManager>();
         loading->loadingPanel = panel;
-        loading->spinner = &spinner->gameObject().transform();
+        loading->spinner = spinner;
     }
 
     engine::Engine engine;
