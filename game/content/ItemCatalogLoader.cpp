@@ -41,10 +41,9 @@ ItemProfile ReadItem(EntryReader& reader) {
     item.Sprite = reader.String("Sprite");
     item.MaxLevel = reader.Int32("MaxLevel");
     item.TimeGapToBuy = reader.Int32Or("TimeGapToBuy", 0);
-    if (item.PriceType == ImprovementItemPriceType::FixedPrice) {
-        item.FixedPrice = reader.Int64("FixedPrice");
-    } else if (reader.Has("FixedPrice")) {
-        reader.Int64Or("FixedPrice", 0);
+    const bool fixedPrice = item.PriceType == ImprovementItemPriceType::FixedPrice;
+    item.FixedPrice = fixedPrice ? reader.Int64("FixedPrice") : reader.Int64Or("FixedPrice", 0);
+    if (!fixedPrice && reader.IsValid("PriceType") && reader.Has("FixedPrice")) {
         reader.Report("\"FixedPrice\" is read only when \"PriceType\" is FixedPrice");
     }
 

@@ -87,15 +87,13 @@ void Improvement::ApplyCaps(std::span<ItemProfile> itemProfiles) {
 
 std::string Improvement::StatusText() const {
     std::string text = "[tovrin] [강화 성능] ";
-    const float before[] = {goldMultiple, goldMultipleTime, attackPowerMultiple, attackPowerMultipleTime,
-                            attackPower,  attackDelay,      attackSpeed,         defensePower,
-                            health,       moreGoldRate,     criticalRate,        criticalDamage,
-                            gem};
-    for (const float value : before) {
+    for (const float value :
+         {goldMultiple, goldMultipleTime, attackPowerMultiple, attackPowerMultipleTime, attackPower,
+          attackDelay, attackSpeed, defensePower, health, moreGoldRate, criticalRate, criticalDamage, gem}) {
         AppendNumber(text, value);
         text += ", ";
     }
-    text += std::to_string(maxUnitCount);
+    text += std::to_string(maxUnitCount);  // the one integer sits between the floats
     for (const float value : {spawnTime, magneticTime, gemTime, fastImprovementRate}) {
         text += ", ";
         AppendNumber(text, value);

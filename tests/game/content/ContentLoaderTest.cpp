@@ -147,6 +147,9 @@ TEST_F(ContentLoaderTest, EveryProblemNamesItsFileAndEntry) {
          "content/heroes.json: entry 5 (\"HERO_5\"): \"Number\" is 6 but must equal the position 5"},
         {"fixed price without its value", [](Fixture& f) { f.items["items"][0]["PriceType"] = "FixedPrice"; },
          "content/items.json: entry 0 (\"ITEM_0\"): missing \"FixedPrice\""},
+        {"fixed price on a table-priced item", [](Fixture& f) { f.items["items"][0]["FixedPrice"] = 5; },
+         "content/items.json: entry 0 (\"ITEM_0\"): \"FixedPrice\" is read only when \"PriceType\" is "
+         "FixedPrice"},
         {"boost without a length",
          [](Fixture& f) {
              f.items["items"][1].update({{"GoldMultipleEnabled", true}, {"GoldMultiple", 100}});
