@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/system/ScreenSleep.h"
-#include "game/core/FreshStart.h"
 #include "game/field/ComponentPoolManager.h"
 #include "game/field/Unit.h"
 #include "game/field/Utility.h"
+#include "game/save/CloudManager.h"
 #include "game/ui/GUIController.h"
 #include "game/ui/SoundManager.h"
 
@@ -21,7 +21,7 @@ void Game::Awake() {
 }
 
 void Game::Start() {
-    FreshStart::ApplyToGame(*this);
+    CloudManager::PersistentData.ApplyToGame();
     GUIController::Instance->UpdateGameStatusText();
     engine::ScreenSleep::KeepAwake();
 }
@@ -29,6 +29,8 @@ void Game::Start() {
 void Game::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
+
+void Game::OnApplicationPause(bool /*paused*/) { CloudManager::SaveToLocal(); }
 
 void Game::SetGold(int64_t value) {
     gold = value;

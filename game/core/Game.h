@@ -103,6 +103,8 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // Paused or resumed: the whole state is stored.
+    void OnApplicationPause(bool paused) override;
 
 private:
     void PlayHitEffect();

@@ -12,6 +12,7 @@
 #include "game/field/ObjectPoolManager.h"
 #include "game/field/Unit.h"
 #include "game/locale/LanguageManager.h"
+#include "game/save/CloudManager.h"
 #include "game/stages/Enemy.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/ui/GUIController.h"
@@ -115,14 +116,17 @@ void Game::ApplyAttack(Unit& unit) {
 
 void Game::IncreaseGold(int64_t amount) {
     SetGold(WrapAdd(Gold(), GoldWithRates(amount, *TotalImprovement, rebornCount)));
+    CloudManager::SaveToLocal();
 }
 
 void Game::EnemyDead() {
     EnemyGenerator& enemies = *EnemyGenerator::Instance;
+    CloudManager::ReportScoreBossRank(static_cast<int64_t>(rebornCount) * 100 + enemies.CurrentEnemyNumber + 1);
     enemies.DestroyCurrentEnemy();
     enemies.GenerateEnemy(enemies.CurrentEnemyNumber + 1);
     SoundManager::Instance->PlayDeadSound();
     ShowDeadParticle();
+    CloudManager::SaveToLocal();
 }
 
 void Game::ShowEnemyIntroduce(int32_t stage, const std::string& name) {

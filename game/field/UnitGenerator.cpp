@@ -16,6 +16,7 @@
 #include "game/field/Unit.h"
 #include "game/field/Utility.h"
 #include "game/locale/LanguageManager.h"
+#include "game/save/CloudManager.h"
 #include "game/ui/GUIController.h"
 #include "game/ui/SoundManager.h"
 
@@ -75,6 +76,7 @@ void UnitGenerator::GenerateUnit() {
         .OnComplete([this, landing] {
             if (Game::Instance->rebornCount > 0) ShowPositionEffect(landing);
         });
+    CloudManager::SaveToLocal();
     GUIController::Instance->UpdateGameStatusText();
 }
 
@@ -111,6 +113,7 @@ void UnitGenerator::CombineUnits(Unit& unit1, Unit& unit2) {
     combined.transform().SetPosition(middle);
     game.DeleteUnit(unit1);
     game.DeleteUnit(unit2);
+    CloudManager::SaveToLocal();
 }
 
 void UnitGenerator::MagneticUnits() {
