@@ -15,6 +15,7 @@
 #include "game/field/Unit.h"
 #include "game/field/UnitGenerator.h"
 #include "game/locale/LanguageManager.h"
+#include "game/save/CloudManager.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ MainSceneHarness::MainSceneHarness(const Options& options) {
     MainScene::Services services;
     services.reviewPrompt = options.reviewPrompt;
     MainScene::Register(*engine_, services);
+    CloudManager::PersistentData = options.record;
     engine_->LoadScene(MainScene::NAME);
     engine_->RunFrames(1);
 }

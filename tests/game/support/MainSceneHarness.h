@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/save/PersistentData.h"
 #include "game/scenes/MainScene.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ public:
         bool draw = false;  // a scene renderer on a headless renderer (needed for SavePng)
         platform::ReviewPrompt* reviewPrompt = nullptr;
         std::string locale = "en";  // stored before the scene reads it
+        PersistentData record;      // the save record the scene starts from (a new game)
     };
 
     MainSceneHarness() : MainSceneHarness(Options{}) {}
