@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -14,9 +15,9 @@ float ParticleSystem::Uniform(FloatRange range) {
     return std::uniform_real_distribution<float>(range.min, range.max)(random_);
 }
 
-void ParticleSystem::OnEnable() {
-    if (playOnAwake) Play();
-}
+// Played at the first update after enabling, so fields set right after
+// AddComponent (playOnAwake among them) are seen.
+void ParticleSystem::OnEnable() { playPending_ = true; }
 
 void ParticleSystem::Play() {
     emitting_ = emissionRate > 0;
@@ -79,6 +80,7 @@ void ParticleSystem::Simulate(float deltaTime) {
 }
 
 void ParticleSystem::Update() {
+    if (std::exchange(playPending_, false) && playOnAwake) Play();
     Simulate(Time::DeltaTime());
     if (played_ && !IsAlive()) RunStopAction();
 }

@@ -56,7 +56,7 @@ public:
     FloatRange spin{0, 0};         // degrees per second
     Sprite sprite;                 // none: a soft round dot
     int sortingOrder = 0;
-    bool playOnAwake = true;       // plays whenever the object becomes active
+    bool playOnAwake = true;       // plays on the first frame after the object becomes active
     StopAction stopAction = StopAction::None;  // once it stops and its last particle is gone
     bool drawOverInterface = false;  // world particles drawn over every canvas
     int maxParticles = 1000;
@@ -89,6 +89,7 @@ private:
     std::minstd_rand random_{static_cast<uint32_t>(creationIndex_ * 2654435761u + 1)};
     bool emitting_ = false;
     bool played_ = false;  // since the last stop action
+    bool playPending_ = false;
     float streamTime_ = 0;
     float emissionDebt_ = 0;
 };
