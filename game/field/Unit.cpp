@@ -1,6 +1,7 @@
 #include "game/field/Unit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -62,6 +63,16 @@ void Unit::FixedUpdate() {
         RemainAttackTime -= interval;
     }
     transform().SetPosition(ClampToField(transform().position()));
+}
+
+void Unit::LateUpdate() {
+    if (!m_spriteRenderer) return;
+    const int order = State == UnitState::Dragging
+                          ? HELD_SORTING_ORDER
+                          : FIELD_SORTING_ORDER - static_cast<int>(std::lround(transform().position().y * SORTING_STEPS_PER_UNIT));
+    m_spriteRenderer->sortingOrder = order;
+    // The hero drawn in front is the one a press finds.
+    if (boxCollider2D) boxCollider2D->sortingOrder = order;
 }
 
 void Unit::Attack() {

@@ -25,6 +25,10 @@ public:
     // A drop looks for partners this far above the dropped hero's position.
     static constexpr float DROP_PROBE_HEIGHT = 0.75f;
     static constexpr float ATTACK_NOISE = 0.5f;
+    // Heroes lower on the field stand in front; a held hero above them all.
+    static constexpr int FIELD_SORTING_ORDER = 100;
+    static constexpr float SORTING_STEPS_PER_UNIT = 20;
+    static constexpr int HELD_SORTING_ORDER = 1000;
 
     int32_t Number = 0;
     std::string Name;
@@ -54,6 +58,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void FixedUpdate() override;
+    void LateUpdate() override;
 
 private:
     void Attack();

@@ -1,0 +1,134 @@
+// The field's hot paths in the real main scene (headless, not drawn), each
+// against the plain arithmetic of the damage and gold rules as its reference:
+// - one hit: what a hero's dash completion runs up to the end of ApplyAttack
+//   (attack sound, damage, monster health and jitter, damage number, gold and
+//   HUD, pooled hit effect);
+// - one fixed step (one 0.02 s frame) of a full field of 500 heroes striking
+//   at the shortest interval, 0.1 s, with their dashes and returns.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/store/StoreSystem.h"
+#include "engine/tween/TweenManager.h"
+#include "game/core/Game.h"
+#include "game/field/Unit.h"
+#include "game/field/UnitGenerator.h"
+#include "game/scenes/MainScene.h"
+#include "game/stages/Enemy.h"
+#include "game/stages/EnemyGenerator.h"
+#include "game/ui/SoundManager.h"
+
+namespace {
+
+constexpr int64_t ENDLESS_HEALTH = 4'000'000'000'000'000'000;
+constexpr int FIELD_SIZE = 500;
+constexpr int HITS_PER_BATCH = 100;
+
+struct Field {
+    std::unique_ptr<engine::Engine> engine;
+
+    Field() {
+        engine::Log::SetQuiet(true);
+        engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true, .seed = 3});
+        engine->AddSystem<engine::StoreSystem>("");
+        engine->AddSystem<engine::TweenManager>();
+        engine::StoreSystem::Store().SetInt(game::UnitGenerator::PAUSE_SPAWN_KEY, 1);
+        game::MainScene::Register(*engine, {});
+        engine->LoadScene(game::MainScene::NAME);
+        engine->RunFrames(1);
+        KeepMonsterAlive();
+    }
+
+    static game::Game& Game() { return *game::Game::Instance; }
+    static void KeepMonsterAlive() {
+        game::Enemy& enemy = *game::EnemyGenerator::Instance->CurrentEnemy;
+        enemy.MaxHealth = ENDLESS_HEALTH;
+        enemy.SetHealth(ENDLESS_HEALTH);
+    }
+};
+
+// The plain arithmetic of one hit: damage with its critical roll outcome, and the hit's gold.
+int64_t ReferenceHit(const game::Improvement& improvement, int64_t attackPower, int32_t level, bool critical) {
+    int64_t damage = game::Game::StrikeDamage(attackPower, level, improvement, 5);
+    if (critical) damage = game::Game::CriticalDamage(damage, improvement);
+    return damage + game::Game::GoldWithRates(game::Game::HitGold(attackPower), improvement, 5);
+}
+
+game::Improvement BusyImprovement() {
+    game::Improvement improvement = game::Improvement::StartOfRun();
+    improvement.attackPower = 50;
+    improvement.attackPowerMultiple = 100;
+    improvement.criticalRate = 30;
+    improvement.criticalDamage = 30;
+    improvement.moreGoldRate = 20;
+    improvement.goldMultiple = 100;
+    return improvement;
+}
+
+void BM_HitReference(benchmark::State& state) {
+    const game::Improvement improvement = BusyImprovement();
+    int64_t attackPower = 100;
+    bool critical = false;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(attackPower);
+        benchmark::DoNotOptimize(ReferenceHit(improvement, attackPower, 2, critical = !critical));
+    }
+}
+BENCHMARK(BM_HitReference);
+
+void BM_OneHit(benchmark::State& state) {
+    Field field;
+    game::Game& game = Field::Game();
+    *game.TotalImprovement = BusyImprovement();
+    game.rebornCount = 5;
+    game::Unit& unit = game::UnitGenerator::Instance->CreateUnit(game.HeroProfiles[3]);
+    for (auto _ : state) {
+        for (int i = 0; i < HITS_PER_BATCH; ++i) {
+            game::SoundManager::Instance->PlayAttackSound();
+            game.ApplyAttack(unit);
+        }
+        // Let the damage numbers and hit effects go back to their pools, as play does between hits.
+        state.PauseTiming();
+        field.engine->Step(2.1f);
+        Field::KeepMonsterAlive();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * HITS_PER_BATCH);
+}
+BENCHMARK(BM_OneHit)->Unit(benchmark::kMicrosecond);
+
+void BM_FieldStep500(benchmark::State& state) {
+    Field field;
+    game::Game& game = Field::Game();
+    *game.TotalImprovement = BusyImprovement();
+    game.TotalImprovement->maxUnitCount = FIELD_SIZE;
+    game::HeroProfile& hero = game.HeroProfiles[3];
+    hero.AttackTime = game::Game::MIN_ATTACK_TIME;
+    for (int i = 0; i < FIELD_SIZE; ++i) {
+        game::Unit& unit = game::UnitGenerator::Instance->CreateUnit(hero);
+        const engine::Vector3 spot{-3.0f + float(i % 25) * 0.25f, -3.8f + float(i / 25) * 0.2f, 0};
+        unit.transform().SetPosition(spot);
+        unit.StandingPosition = spot;
+        unit.RemainAttackTime = float(i % 10) * 0.01f;
+    }
+    field.engine->Step(2);  // into the steady rhythm of dashes
+    const int64_t goldBefore = game.Gold();
+    for (auto _ : state) {
+        field.engine->Frame(engine::Time::FIXED_DELTA_TIME);
+        if (game::EnemyGenerator::Instance->CurrentEnemy->Health() < ENDLESS_HEALTH / 2) Field::KeepMonsterAlive();
+    }
+    // Hits per step, from the gold paid (each hit pays the same).
+    const game::Improvement& improvement = *game.TotalImprovement;
+    const int64_t perHit = game::Game::GoldWithRates(game::Game::HitGold(hero.AttackPower), improvement, game.rebornCount);
+    state.counters["hits_per_step"] =
+        double(game.Gold() - goldBefore) / double(perHit) / double(state.iterations());
+}
+BENCHMARK(BM_FieldStep500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

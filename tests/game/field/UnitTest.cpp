@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/PointerInput.h"
+#include "game/core/Game.h"
+#include "game/field/Unit.h"
+#include "game/stages/Enemy.h"
+#include "game/stages/EnemyGenerator.h"
+#include "game/support/MainSceneHarness.h"
+
+namespace game {
+namespace {
+
+constexpr int64_t LARGE_HEALTH = 1'000'000'000;
+
+// A field with no spawning and a monster that does not die; heroes of number 0 strike for 100.
+class Field {
+public:
+    Field() {
+        field.PauseSpawning();
+        Game& game = field.game();
+        game.HeroProfiles[0].AttackPower = 100;
+        game.TotalImprovement->criticalRate = 0;
+        enemy().MaxHealth = LARGE_HEALTH;
+        enemy().SetHealth(LARGE_HEALTH);
+    }
+
+    Enemy& enemy() { return *EnemyGenerator::Instance->CurrentEnemy; }
+    // Where to press on a hero: the middle of its hit area.
+    static engine::Vector2 Grip(const Unit& unit) {
+        return MainSceneHarness::ToScreen(unit.transform().position() + engine::Vector3{0, 0.5f, 0});
+    }
+    // Drags a hero so that its drop probe lands in the middle of the target's hit area.
+    void DropOn(Unit& dragged, const Unit& target) {
+        field.Drag(Grip(dragged), MainSceneHarness::ToScreen(target.transform().position() + engine::Vector3{0, 0.25f, 0}));
+    }
+
+    MainSceneHarness field;
+};
+
+class UnitTest : public testing::Test, protected Field {};
+
+TEST_F(UnitTest, DashEndsInAStrikeThatHurtsTheMonsterAndPays) {
+    Game& game = field.game();
+    const engine::Vector3 standing{1, -2, 0};
+    Unit& unit = field.PlaceUnit(0, standing);
+    const float interval = Game::AttackTimeWithUnitLevel(0, unit.AttackTime);
+    const int64_t gold = game.Gold();
+
+    field.Step(interval - 0.05f);
+    EXPECT_EQ(unit.State, UnitState::Idle);
+    field.Step(0.1f);
+    EXPECT_EQ(unit.State, UnitState::Attacking);
+    EXPECT_EQ(enemy().Health(), LARGE_HEALTH);
+
+    field.Step(unit.AttackSpeed * 0.5f + 0.02f);
+    EXPECT_EQ(enemy().Health(), LARGE_HEALTH - 100);
+    EXPECT_EQ(game.Gold(), gold + 25);
+    field.Step(unit.AttackSpeed * 0.5f + 0.02f);
+    EXPECT_EQ(unit.State, UnitState::Idle);
+    EXPECT_NEAR(engine::Vector3::Distance(unit.transform().position(), standing), 0, 1e-4);
+}
+
+TEST_F(UnitTest, AttackLockedHeroKeepsItsPlaceAndCyclesItsTimer) {
+    field.game().HeroProfiles[0].AttackingLock = true;
+    Unit& unit = field.PlaceUnit(0, {0, -1, 0});
+    for (int i = 0; i < 10; ++i) {
+        field.Step(0.5f);
+        EXPECT_EQ(unit.State, UnitState::Idle);
+        EXPECT_LT(unit.RemainAttackTime, unit.AttackTime);
+    }
+    EXPECT_EQ(enemy().Health(), LARGE_HEALTH);
+}
+
+TEST_F(UnitTest, HeldHeroDoesNotAttackAndResumesItsTimerOnRelease) {
+    Unit& unit = field.PlaceUnit(0, {0, -1, 0});
+    field.Step(0.5f);
+    const float counted = unit.RemainAttackTime;
+    engine::PointerInput& pointer = engine::PointerInput::Instance();
+    const engine::Vector2 grip = Grip(unit);
+    pointer.PointerDown(grip);
+    pointer.PointerMove(grip + engine::Vector2{30, 0});
+    field.Step(3);
+    EXPECT_EQ(unit.State, UnitState::Dragging);
+    EXPECT_FLOAT_EQ(unit.RemainAttackTime, counted);
+    EXPECT_EQ(enemy().Health(), LARGE_HEALTH);
+    pointer.PointerUp(grip + engine::Vector2{30, 0});
+    field.RunFrames(1);
+    EXPECT_EQ(unit.State, UnitState::Idle);
+    EXPECT_NEAR(unit.transform().position().x, 0.3f, 1e-3);
+    EXPECT_EQ(unit.StandingPosition, unit.transform().position());
+    EXPECT_GT(unit.RemainAttackTime, counted);
+}
+
+TEST_F(UnitTest, DroppingAHeroOnAnEqualOneCombinesThem) {
+    Unit& dragged = field.PlaceUnit(0, {-2, -3, 0});
+    Unit& target = field.PlaceUnit(0, {1.5f, -1, 0});
+    DropOn(dragged, target);
+    ASSERT_EQ(field.game().CurrentUnitCount(), 1);
+    const Unit& combined = *field.game().UnitList.front();
+    EXPECT_GE(combined.Number, 1);
+    EXPECT_FALSE(dragged.gameObject().activeSelf());
+    EXPECT_FALSE(target.gameObject().activeSelf());
+    // Midway between where the two stood at the drop.
+    const engine::Vector3 dropped = target.transform().position() + engine::Vector3{0, -0.25f, 0};
+    EXPECT_NEAR(combined.transform().position().x, (dropped.x + target.transform().position().x) / 2, 1e-3);
+    EXPECT_NEAR(combined.StandingPosition.y, (dropped.y + target.transform().position().y) / 2, 1e-3);
+}
+
+TEST(UnitDropTest, DropFindsTheHeroOfItsOwnNumberAmongOthers) {
+    for (const bool ownFirst : {true, false}) {
+        Field other;
+        MainSceneHarness& fresh = other.field;
+        EnemyGenerator::Instance->DestroyCurrentEnemy();
+        Unit& dragged = fresh.PlaceUnit(2, {-2, -3, 0});
+        Unit* own = nullptr;
+        Unit* stranger = nullptr;
+        if (ownFirst) {
+            own = &fresh.PlaceUnit(2, {1, -1, 0});
+            stranger = &fresh.PlaceUnit(5, {1, -1, 0});
+        } else {
+            stranger = &fresh.PlaceUnit(5, {1, -1, 0});
+            own = &fresh.PlaceUnit(2, {1, -1, 0});
+        }
+        other.DropOn(dragged, *own);
+        EXPECT_FALSE(own->gameObject().activeSelf()) << ownFirst;
+        EXPECT_TRUE(stranger->gameObject().activeSelf()) << ownFirst;
+        EXPECT_EQ(fresh.game().CurrentUnitCount(), 2) << ownFirst;
+    }
+}
+
+TEST_F(UnitTest, LockedOrHighestHeroesStayWhereTheyAreDropped) {
+    Game& game = field.game();
+    EnemyGenerator::Instance->DestroyCurrentEnemy();
+    const int highest = static_cast<int>(game.HeroProfiles.size()) - 1;
+    game.HeroProfiles[3].CombineLock = true;
+    for (const int number : {3, highest}) {
+        Unit& dragged = field.PlaceUnit(number, {-2, -3, 0});
+        Unit& target = field.PlaceUnit(number, {1, -1, 0});
+        DropOn(dragged, target);
+        EXPECT_TRUE(dragged.gameObject().activeSelf()) << number;
+        EXPECT_TRUE(target.gameObject().activeSelf()) << number;
+        EXPECT_NEAR(dragged.StandingPosition.y, -1.25f, 1e-3) << number;
+        EXPECT_EQ(dragged.State, UnitState::Idle);
+        game.DeleteUnit(dragged);
+        game.DeleteUnit(target);
+    }
+    EXPECT_EQ(game.CurrentUnitCount(), 0);
+}
+
+TEST_F(UnitTest, DragIsPinnedToTheFieldsEdge) {
+    Game& game = field.game();
+    Unit& unit = field.PlaceUnit(0, {0, -1, 0});
+    field.Drag(Grip(unit), {715, 5});  // far past the top right corner
+    EXPECT_FLOAT_EQ(unit.transform().position().x, game.UnitAreaRight);
+    EXPECT_FLOAT_EQ(unit.transform().position().y, game.UnitAreaTop);
+    EXPECT_EQ(unit.StandingPosition, unit.transform().position());
+}
+
+TEST_F(UnitTest, DragOfAnAttackingHeroOnlyMakesItIdleAgain) {
+    Unit& unit = field.PlaceUnit(0, {0, -1, 0});
+    field.Step(unit.AttackTime + 0.02f);
+    ASSERT_EQ(unit.State, UnitState::Attacking);
+    const engine::Vector2 grip = MainSceneHarness::ToScreen(unit.transform().position() + engine::Vector3{0, 0.5f, 0});
+    engine::PointerInput& pointer = engine::PointerInput::Instance();
+    pointer.PointerDown(grip);
+    pointer.PointerMove(grip + engine::Vector2{0, 200});
+    EXPECT_EQ(unit.State, UnitState::Attacking);
+    pointer.PointerUp(grip + engine::Vector2{0, 200});
+    EXPECT_EQ(unit.State, UnitState::Idle);
+    EXPECT_TRUE(unit.gameObject().GetComponent<engine::BoxCollider2D>()->enabled());
+}
+
+}  // namespace
+}  // namespace game
