@@ -4,14 +4,25 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/LaunchOptions.h"
+#include "engine/app/WindowEventPump.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/SceneRenderer.h"
+#include "engine/input/PointerInput.h"
+#include "engine/render/Renderer.h"
+#include "engine/showcase/ShowcaseScene.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreSystem.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiInput.h"
+#include "game/scenes/MainScene.h"
+#include "platform/StandInReviewPrompt.h"
 
 namespace {
 
@@ -45,11 +56,31 @@ int main(int argc, char** argv) {
     const std::string folder = dataFolder(options);
     if (!folder.empty()) engine::Log::SetFile((std::filesystem::path(folder) / "herofold.log").string());
 
+    std::unique_ptr<engine::Renderer> renderer =
+        options.headless ? engine::Renderer::CreateHeadless() : engine::Renderer::CreateWindowed();
+    if (!renderer) {
+        std::fprintf(stderr, "herofold: cannot open a %s (try --headless)\n",
+                     options.headless ? "drawing surface" : "window");
+        return 1;
+    }
+    engine::AudioSystem audio;
+
     engine::Engine engine({.headless = options.headless, .seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)))});
     engine.AddSystem<engine::StoreSystem>(engine::KeyValueStore::DefaultPath(folder));
+    if (!options.headless) {
+        auto& pump = engine.AddSystem<engine::WindowEventPump>(engine, *renderer);
+        pump.SetWheelHandler([](engine::Vector2 screen, float notches) { engine::UiInput::Instance().Scroll(screen, notches); });
+    }
+    engine.AddSystem<engine::PointerInput>();
+    engine.AddSystem<engine::UiInput>();
+    engine.AddSystem<engine::TweenManager>();
+    auto& sceneRenderer = engine.AddSystem<engine::SceneRenderer>(*renderer);
 
-    const std::string firstScene = options.scene.empty() ? "Empty" : options.scene;
-    engine.RegisterScene("Empty", [](engine::Scene&) {});
+    platform::StandInReviewPrompt reviewPrompt(folder, engine.mainThread());
+    engine::RegisterShowcaseScene(engine);
+    game::MainScene::Register(engine, {.audio = &audio, .reviewPrompt = &reviewPrompt});
+
+    const std::string firstScene = options.scene.empty() ? game::MainScene::NAME : options.scene;
     if (!engine.HasScene(firstScene)) {
         std::fprintf(stderr, "herofold: unknown scene '%s'\n", firstScene.c_str());
         return 2;
@@ -57,5 +88,10 @@ int main(int argc, char** argv) {
     engine.LoadScene(firstScene);
     engine.SetRunLimit(options.seconds);
     engine.Run(options.speed.value_or(options.headless ? 0.0f : 1.0f));
+
+    if (!options.screenshot.empty()) {
+        sceneRenderer.DrawFrame(engine.scene());
+        if (!renderer->SavePng(options.screenshot)) return 1;
+    }
     return 0;
 }
