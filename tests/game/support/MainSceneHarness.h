@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Color32.h"
 #include "game/save/PersistentData.h"
 #include "game/scenes/MainScene.h"
 
@@ -31,7 +32,7 @@ public:
         bool draw = false;  // a scene renderer on a headless renderer (needed for SavePng)
         platform::ReviewPrompt* reviewPrompt = nullptr;
         std::string locale = "en";  // stored before the scene reads it
-        PersistentData record;      // the save record the scene starts from (a new game)
+        PersistentData record{};    // the save record the scene starts from (a new game)
     };
 
     MainSceneHarness() : MainSceneHarness(Options{}) {}
@@ -59,6 +60,8 @@ public:
 
     // Draws the current frame and writes it; false without a renderer.
     bool SavePng(const std::string& path);
+    // A pixel of the last frame drawn (reference pixels); transparent without a renderer.
+    engine::Color32 ReadPixel(engine::Vector2 screen);
 
 private:
     std::unique_ptr<engine::Renderer> renderer_;  // outlives the engine's scene renderer
