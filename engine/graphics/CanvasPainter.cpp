@@ -11,8 +11,9 @@
 
 namespace engine {
 
-CanvasPainter::CanvasPainter(Renderer& renderer, const Texture& white, const Sprite& dot, TextRenderer* text)
-    : renderer_(renderer), dot_(dot), images_(renderer, white) {
+CanvasPainter::CanvasPainter(Renderer& renderer, const Texture& white, const Sprite& dot, TextRenderer* text,
+                             TintCache& tints)
+    : renderer_(renderer), dot_(dot), images_(renderer, white, tints) {
     if (text) labels_.emplace(*text);
 }
 

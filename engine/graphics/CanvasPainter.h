@@ -15,6 +15,7 @@ class GameObject;
 class Renderer;
 class Scene;
 class TextRenderer;
+class TintCache;
 struct UiElement;
 
 class CanvasPainter {
@@ -22,7 +23,7 @@ public:
     static constexpr float PRESSED_DARKEN = 0.8f;
 
     // Without a text renderer labels draw nothing.
-    CanvasPainter(Renderer& renderer, const Texture& white, const Sprite& dot, TextRenderer* text);
+    CanvasPainter(Renderer& renderer, const Texture& white, const Sprite& dot, TextRenderer* text, TintCache& tints);
 
     void Paint(Scene& scene);
     void Forget(const GameObject& object);

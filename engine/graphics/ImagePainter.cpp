@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/graphics/TintCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTransform.h"
@@ -68,13 +69,19 @@ void ImagePainter::Draw(const Image& image, Rect layout, const UiTransform& toSc
         // On whole pixels, so the nine pieces meet without a seam at any scale.
         const float x0 = std::round(screen.x), y0 = std::round(screen.y);
         const Rect snapped{x0, y0, std::round(screen.xMax()) - x0, std::round(screen.yMax()) - y0};
-        renderer_.DrawNineSlice(*texture, image.sprite.source, std::round(image.sliceBorder), snapped, colour);
+        const Texture* copy = tints_.Tinted(*texture, colour);
+        renderer_.DrawNineSlice(copy ? *copy : *texture, image.sprite.source, std::round(image.sliceBorder), snapped,
+                                copy ? Color::White() : colour);
         return;
     }
+    DrawTinted(*texture, image.sprite.source, image.preserveAspect ? fitAspect(screen, image.sprite) : screen, colour);
+}
+
+void ImagePainter::DrawTinted(const Texture& texture, Rect source, Rect destination, Color colour) {
+    const Texture* copy = tints_.Tinted(texture, colour);
     DrawOptions options;
-    options.tint = colour;
-    renderer_.Draw(*texture, image.sprite.source, image.preserveAspect ? fitAspect(screen, image.sprite) : screen,
-                   options);
+    options.tint = copy ? Color::White() : colour;
+    renderer_.Draw(copy ? *copy : texture, source, destination, options);
 }
 
 void ImagePainter::DrawFilledStraight(const Image& image, Rect screen, Color colour) {
@@ -101,9 +108,7 @@ void ImagePainter::DrawFilledStraight(const Image& image, Rect screen, Color col
         renderer_.FillRect(shown, colour);
         return;
     }
-    DrawOptions options;
-    options.tint = colour;
-    renderer_.Draw(*image.sprite.texture, source, shown, options);
+    DrawTinted(*image.sprite.texture, source, shown, colour);
 }
 
 void ImagePainter::DrawRadial(const Image& image, Rect screen, Color colour) {

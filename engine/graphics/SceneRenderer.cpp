@@ -48,13 +48,13 @@ UiTransform worldToScreen(const Transform& transform, const OrthographicView& vi
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(Renderer& renderer) : renderer_(renderer) {
+SceneRenderer::SceneRenderer(Renderer& renderer) : renderer_(renderer), tints_(renderer) {
     current_ = this;
     font_ = Font::OpenHangul();
     if (font_) text_ = std::make_unique<TextRenderer>(renderer_, *font_);
     white_ = renderer_.CreateTexture(PixelCanvas(1, 1, Color32(255, 255, 255)), TextureFilter::Nearest);
     if (auto dot = renderer_.CreateTexture(softDot(), TextureFilter::Linear)) dot_ = Sprite::Whole(dot);
-    canvases_.emplace(renderer_, *white_, dot_, text_.get());
+    canvases_.emplace(renderer_, *white_, dot_, text_.get(), tints_);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -64,7 +64,9 @@ SceneRenderer::~SceneRenderer() {
 std::shared_ptr<const Texture> SceneRenderer::Art(const std::string& key, const std::function<PixelCanvas()>& draw,
                                                   TextureFilter filter) {
     if (auto found = art_.find(key); found != art_.end()) return found->second;
-    std::shared_ptr<const Texture> texture = renderer_.CreateTexture(draw(), filter);
+    PixelCanvas pixels = draw();
+    std::shared_ptr<const Texture> texture = renderer_.CreateTexture(pixels, filter);
+    if (texture) tints_.Keep(*texture, std::move(pixels));
     art_.emplace(key, texture);
     return texture;
 }

@@ -17,6 +17,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/graphics/CanvasPainter.h"
+#include "engine/graphics/TintCache.h"
 #include "engine/math/Color.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/Sprite.h"
@@ -57,6 +58,7 @@ public:
     // when the renderer refuses it.
     std::shared_ptr<const Texture> Art(const std::string& key, const std::function<PixelCanvas()>& draw,
                                        TextureFilter filter = TextureFilter::Linear);
+    const TintCache& tints() const { return tints_; }
     // A soft round white dot: the default look of particles.
     const Sprite& SoftDot() const { return dot_; }
 
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<Font> font_;
     std::unique_ptr<TextRenderer> text_;
     std::map<std::string, std::shared_ptr<const Texture>> art_;
+    TintCache tints_;
     std::shared_ptr<Texture> white_;
     Sprite dot_;
     std::optional<CanvasPainter> canvases_;
