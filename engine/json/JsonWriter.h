@@ -41,7 +41,7 @@ public:
     class LiteralKey {
     public:
         template <std::size_t N>
-        consteval LiteralKey(const char (&name)[N])  // NOLINT: converts on purpose
+        consteval LiteralKey(const char (&name)[N])  // implicit, so that w.Key("Gold") reads well
             : text_(name, std::char_traits<char>::length(name)), plain_(IsPlain(text_)) {}
 
     private:
