@@ -18,6 +18,7 @@
 #include "game/economy/TimedItemStatus.h"
 
 namespace engine {
+class Button;
 class RectTransform;
 class Transform;
 }  // namespace engine
@@ -45,6 +46,7 @@ public:
     engine::Transform* EnemyLocation = nullptr;
     engine::RectTransform* UnitArea = nullptr;
     engine::Prefab deadParticle;
+    engine::Button* CloudSaveButton = nullptr;
 
     // Authored data, set when the scene is built; the run-time fields of the records change in play.
     std::vector<HeroProfile> HeroProfiles;
@@ -83,6 +85,12 @@ public:
     void EnemyDead();
     // Toasts the first appearance of a monster; stage is 1-based.
     void ShowEnemyIntroduce(int32_t stage, const std::string& name);
+
+    // Bound to buttons of the scene (defined with the cloud storage, game/save/GameCloudCommands.cpp).
+    // Signs in, asks, and saves the game to the player's cloud slot.
+    void SaveGameToCloud();
+    void ShowLeaderboards();
+    void ShowAchievements();
 
     static float AttackTimeWithUnitLevel(int32_t level, float attackTime);
     static int64_t AttackPowerWithUnitLevel(int32_t level, int64_t attackPower);
