@@ -25,6 +25,7 @@
 #include "game/field/UnitGenerator.h"
 #include "game/field/UnitPrefab.h"
 #include "game/locale/LanguageManager.h"
+#include "game/services/ServicesButtonsBuilder.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/stages/EnemyHPBuilder.h"
 #include "game/stages/EnemyPrefab.h"
@@ -139,6 +140,7 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
         engine::ScreenSpace::REFERENCE_HEIGHT - engine::Camera::MainView().WorldToScreen(SPAWN_POINT).y);
     engine::GameObject& rebornButton = BuildRebornButton(canvas);
     HudBuilder::Build(canvas);
+    ServicesButtonsBuilder::Build(canvas, game);
 
     engine::GameObject& overlay = BuildCanvas(scene, "OverlayCanvas", OVERLAY_CANVAS_ORDER);
     OptionManager& options = OptionsPanelBuilder::Build(overlay);
