@@ -81,25 +81,30 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
+// GCC 12 can destroy a co_await operand twice; the awaitables below move what
+// they own into the routine's wait, so the second destruction finds nothing.
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
-    void await_suspend(Routine::Handle handle) const { handle.promise().wait = {RoutineWait::Kind::Predicate, 0, 0, condition}; }
+    void await_suspend(Routine::Handle handle) {
+        handle.promise().wait = {RoutineWait::Kind::Predicate, 0, 0, std::move(condition)};
+    }
     void await_resume() const noexcept {}
 };
 
-// Waits for an asynchronous result (e.g. a web request's shared state) and yields it.
+// Waits for an asynchronous result (e.g. a web request's shared state) and
+// yields it. The routine keeps the state alive (a parameter or a local), so
+// the awaitable holds only a plain pointer and stays trivially destructible.
 template <typename State>
 struct WaitForResult {
-    std::shared_ptr<State> state;
+    State* state;
+    WaitForResult(const std::shared_ptr<State>& shared) : state(shared.get()) {}
     bool await_ready() const { return state->IsDone(); }
     void await_suspend(Routine::Handle handle) const {
-        auto watched = state;
+        State* watched = state;
         handle.promise().wait = {RoutineWait::Kind::Predicate, 0, 0, [watched] { return watched->IsDone(); }};
     }
     decltype(auto) await_resume() const { return state->Result(); }
 };
-template <typename State>
-WaitForResult(std::shared_ptr<State>) -> WaitForResult<State>;
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -63,7 +64,8 @@ void RoutineScheduler::Resume(size_t index) {
     // Copy what we need: the body may start routines and grow entries_.
     const Routine::Handle handle = entries_[index].handle;
     const auto state = entries_[index].state;
-    handle.promise().wait = {};
+    // What the routine waited on lives until it has resumed (it may hold the awaited result).
+    const RoutineWait finished = std::exchange(handle.promise().wait, {});
     handle.resume();
     Entry& entry = entries_[index];
     if (handle.promise().exception) {
