@@ -17,6 +17,7 @@
 #include "game/core/Game.h"
 #include "game/field/Unit.h"
 #include "game/field/UnitGenerator.h"
+#include "game/save/CloudManager.h"
 #include "game/scenes/MainScene.h"
 #include "game/stages/Enemy.h"
 #include "game/stages/EnemyGenerator.h"
@@ -38,6 +39,8 @@ struct Field {
         engine->AddSystem<engine::TweenManager>();
         engine::StoreSystem::Store().SetInt(game::UnitGenerator::PAUSE_SPAWN_KEY, 1);
         game::MainScene::Register(*engine, {});
+        // A new game each time, not the record the previous run saved.
+        game::CloudManager::PersistentData = game::PersistentData{};
         engine->LoadScene(game::MainScene::NAME);
         engine->RunFrames(1);
         KeepMonsterAlive();
@@ -115,19 +118,33 @@ void BM_FieldStep500(benchmark::State& state) {
         unit.StandingPosition = spot;
         unit.RemainAttackTime = float(i % 10) * 0.01f;
     }
+    // Every hit alike, so the monster's lost health counts the hits.
+    game.TotalImprovement->criticalRate = 0;
+    const int64_t perHit = game::Game::StrikeDamage(hero.AttackPower, hero.Level, *game.TotalImprovement, game.rebornCount);
     field.engine->Step(2);  // into the steady rhythm of dashes
-    const int64_t goldBefore = game.Gold();
+    int64_t hits = 0;
     for (auto _ : state) {
+        game::Enemy& enemy = *game::EnemyGenerator::Instance->CurrentEnemy;
+        const int64_t before = enemy.Health();
         field.engine->Frame(engine::Time::FIXED_DELTA_TIME);
-        if (game::EnemyGenerator::Instance->CurrentEnemy->Health() < ENDLESS_HEALTH / 2) Field::KeepMonsterAlive();
+        hits += (before - enemy.Health()) / perHit;
     }
-    // Hits per step, from the gold paid (each hit pays the same).
-    const game::Improvement& improvement = *game.TotalImprovement;
-    const int64_t perHit = game::Game::GoldWithRates(game::Game::HitGold(hero.AttackPower), improvement, game.rebornCount);
-    state.counters["hits_per_step"] =
-        double(game.Gold() - goldBefore) / double(perHit) / double(state.iterations());
+    state.counters["hits_per_step"] = double(hits) / double(state.iterations());
 }
 BENCHMARK(BM_FieldStep500)->Unit(benchmark::kMicrosecond);
+
+// The arithmetic of the hits one such step lands (about 18: 500 heroes, each striking once per 0.1 s wait
+// plus its 0.48 s there and back, over 0.02 s).
+void BM_FieldStepReference(benchmark::State& state) {
+    const game::Improvement improvement = BusyImprovement();
+    constexpr int HITS_PER_STEP = 18;
+    int64_t attackPower = 100;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(attackPower);
+        for (int i = 0; i < HITS_PER_STEP; ++i) benchmark::DoNotOptimize(ReferenceHit(improvement, attackPower, 2, i % 3 == 0));
+    }
+}
+BENCHMARK(BM_FieldStepReference)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -32,14 +32,14 @@ public:
         prompt.RequestReviewFlow([answer](platform::ReviewErrorCode code, const platform::ReviewInfo& info) {
             answer->value = RequestResult{code, info};
         });
-        return {answer};
+        return engine::WaitForResult<Answer<RequestResult>>(answer);
     }
 
     static engine::WaitForResult<Answer<platform::ReviewErrorCode>> Launch(platform::ReviewPrompt& prompt,
                                                                            const platform::ReviewInfo& info) {
         auto answer = std::make_shared<Answer<platform::ReviewErrorCode>>();
         prompt.LaunchReviewFlow(info, [answer](platform::ReviewErrorCode code) { answer->value = code; });
-        return {answer};
+        return engine::WaitForResult<Answer<platform::ReviewErrorCode>>(answer);
     }
 };
 

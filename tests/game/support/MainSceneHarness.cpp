@@ -76,3 +76,12 @@ bool MainSceneHarness::SavePng(const std::string& path) {
 }
 
 }  // namespace game
+
+namespace game {
+
+engine::Color32 MainSceneHarness::ReadPixel(engine::Vector2 screen) {
+    if (!renderer_) return {};
+    return renderer_->ReadPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
+}  // namespace game
