@@ -48,6 +48,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class RoutineScheduler;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -55,6 +56,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
+    int routines_ = 0;             // routines the scheduler holds for it, so StopAll can skip the search
 };
 
 }  // namespace engine

@@ -8,11 +8,10 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(st
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent()) {
-        if (!t->gameObject().activeSelf_) return false;
-    }
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_.parent();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    for (Transform* child : transform_.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
@@ -23,7 +22,8 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::ApplyActiveChange(bool wasActive) {
-    const bool nowActive = activeInHierarchy();
+    RefreshActiveInHierarchy();
+    const bool nowActive = activeInHierarchy_;
     if (nowActive != wasActive) NotifyActivation(nowActive);
 }
 

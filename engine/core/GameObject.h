@@ -29,7 +29,8 @@ public:
     Scene& scene() const { return scene_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and re-parenting, so the per-frame passes read a flag.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     template <typename T, typename... Args>
@@ -79,6 +80,7 @@ private:
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
     void ApplyActiveChange(bool wasActive);
+    void RefreshActiveInHierarchy();
     void NotifyActivation(bool nowActive);
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) {
@@ -94,6 +96,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool ended_ = false;  // its OnDestroy callbacks have run; freed with the pass
     bool persistent_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -15,6 +16,7 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     auto state = std::make_shared<RoutineState>(RoutineState::Running);
     entries_.push_back({&owner, routine.Release(), state});
+    ++owner.routines_;
     Resume(entries_.size() - 1);
     return RoutineHandle(state);
 }
@@ -24,9 +26,13 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
     *handle.Shared() = RoutineState::Stopped;  // the frame is destroyed at the next safe point
 }
 
-void RoutineScheduler::StopAll(const Component& owner) {
+void RoutineScheduler::StopAll(Component& owner) {
+    if (owner.routines_ == 0) return;
     for (auto& entry : entries_) {
-        if (entry.owner == &owner && *entry.state == RoutineState::Running) *entry.state = RoutineState::Stopped;
+        if (entry.owner != &owner) continue;
+        if (*entry.state == RoutineState::Running) *entry.state = RoutineState::Stopped;
+        entry.owner = nullptr;  // the owner may be freed before the frame is
+        --owner.routines_;
     }
 }
 
@@ -85,6 +91,10 @@ void RoutineScheduler::Resume(size_t index) {
 void RoutineScheduler::Finish(Entry& entry, RoutineState state) {
     if (!entry.handle) return;
     if (*entry.state == RoutineState::Running) *entry.state = state;
+    if (entry.owner) {
+        --entry.owner->routines_;
+        entry.owner = nullptr;
+    }
     entry.handle.destroy();
     entry.handle = {};
 }

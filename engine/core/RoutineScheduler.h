@@ -21,14 +21,14 @@ public:
     // Runs the routine at once up to its first wait.
     RoutineHandle Start(Component& owner, Routine routine);
     void Stop(const RoutineHandle& handle);
-    void StopAll(const Component& owner);
+    void StopAll(Component& owner);
     // Resumes every routine whose wait is over.
     void Tick();
     int RunningCount() const;
 
 private:
     struct Entry {
-        const Component* owner;
+        Component* owner;  // null once the owner has let go of it
         Routine::Handle handle;
         std::shared_ptr<RoutineState> state;
     };
