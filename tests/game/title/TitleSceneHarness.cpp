@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -42,6 +44,7 @@ std::filesystem::path NewDataFolder() {
 
 TitleSceneHarness::TitleSceneHarness(const Options& options) : dataFolder_(NewDataFolder()) {
     engine::Log::SetQuiet(true);
+    engine::Log::SetFile((dataFolder_ / "test.log").string());
     if (options.draw) renderer_ = engine::Renderer::CreateHeadless();
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true, .seed = 1});
     engine_->AddSystem<engine::StoreSystem>(
@@ -53,8 +56,18 @@ TitleSceneHarness::TitleSceneHarness(const Options& options) : dataFolder_(NewDa
     engine_->AddSystem<engine::UiInput>();
     if (renderer_) engine_->AddSystem<engine::SceneRenderer>(*renderer_);
 
+    if (options.rememberedSignIn) {
+        engine::MainThreadQueue queue;
+        platform::StandInGameServices earlier(dataFolder_, queue, GameServicesIds::StandInConfig());
+        earlier.SignInInteractively({});
+        earlier.CompleteSignIn();
+        queue.RunPending();
+    }
     services_ = std::make_unique<platform::StandInGameServices>(dataFolder_, engine_->mainThread(),
                                                                 GameServicesIds::StandInConfig());
+    platform::GameServicesFailures failures;
+    failures.signIn = options.signIn;
+    services_->SetFailures(failures);
     sheets_ = &GameServicesSetup::Install(engine_->scene(), *services_);
     CloudManager::PersistentData = PersistentData{};
 
@@ -71,8 +84,16 @@ TitleSceneHarness::~TitleSceneHarness() {
     engine_.reset();
     CloudManager::SetGameServices(nullptr);
     services_.reset();
+    engine::Log::SetFile("");
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder_, ignored);
+}
+
+std::string TitleSceneHarness::LogText() const {
+    std::ifstream file(dataFolder_ / "test.log");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 engine::KeyValueStore& TitleSceneHarness::store() { return engine::StoreSystem::Store(); }

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Color32.h"
 #include "engine/store/KeyValueStore.h"
+#include "platform/SignInStatus.h"
 
 namespace engine {
 class Button;
@@ -37,6 +38,10 @@ public:
         std::string appVersion = "1.2.3";
         // Runs on the store before the title scene is built (earlier launches' keys).
         std::function<void(engine::KeyValueStore&)> beforeStart{};
+        // The device's game-services account remembers an earlier launch's sign-in.
+        bool rememberedSignIn = false;
+        // Every sign-in answers this instead.
+        platform::SignInStatus signIn = platform::SignInStatus::Success;
     };
 
     TitleSceneHarness() : TitleSceneHarness(Options{}) {}
@@ -58,6 +63,9 @@ public:
     engine::Button& ButtonAt(const std::string& path);
     // Presses the button of the shown sheet with this caption, then runs a frame.
     void PressSheetButton(const std::string& caption);
+
+    // What the log has said since the harness was built.
+    std::string LogText() const;
 
     bool SavePng(const std::string& path);
     // A pixel of the frame SavePng last drew (reference pixels, y down).
