@@ -65,7 +65,9 @@ int main(int argc, char** argv) {
     }
     engine::AudioSystem audio;
 
-    engine::Engine engine({.headless = options.headless, .seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)))});
+    engine::Engine engine({.headless = options.headless,
+                           .seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr))),
+                           .skipDrawing = options.headless});
     engine.AddSystem<engine::StoreSystem>(engine::KeyValueStore::DefaultPath(folder));
     if (!options.headless) {
         auto& pump = engine.AddSystem<engine::WindowEventPump>(engine, *renderer);

@@ -81,7 +81,7 @@ void Engine::Frame(float deltaTime) {
     scene_->routines().Tick();
     for (auto& system : systems_) system->OnAfterUpdate(deltaTime);
     scene_->RunLateUpdate();
-    if (Time::frameCount % renderInterval_ == 0) {
+    if (!options_.skipDrawing && Time::frameCount % renderInterval_ == 0) {
         for (auto& system : systems_) system->OnRender();
     }
     scene_->DestroyPending();

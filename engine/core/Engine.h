@@ -24,6 +24,9 @@ namespace engine {
 struct EngineOptions {
     bool headless = true;
     uint32_t seed = 1;
+    // Never call the systems' OnRender: headless runs draw only the frame they
+    // save (a software frame costs 10-20 ms, the logic of one well under 1 ms).
+    bool skipDrawing = false;
 };
 
 class Engine {
