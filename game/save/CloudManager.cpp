@@ -106,7 +106,8 @@ void CloudManager::Unlock(const std::string& id) {
 }
 
 void CloudManager::SaveToLocal() {
-    if (!Game::Instance || !EnemyGenerator::Instance) return;
+    // A hero discovered while the record is applied asks for a save; the record is still the truth then.
+    if (!Game::Instance || !EnemyGenerator::Instance || game::PersistentData::IsApplying()) return;
     PersistentData.AssignFromGame();
     PersistentData.WriteJson(text_);
     engine::KeyValueStore& store = engine::StoreSystem::Store();

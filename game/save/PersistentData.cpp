@@ -65,6 +65,10 @@ void PersistentData::AssignFromGame() {
 }
 
 void PersistentData::ApplyToGame() {
+    struct Applying {
+        Applying() { applying_ = true; }
+        ~Applying() { applying_ = false; }
+    } applying;
     Game& game = *Game::Instance;
     game.SetGold(Gold);
     game.SetGem(Gem);

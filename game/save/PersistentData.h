@@ -50,6 +50,8 @@ public:
     // Applies the record to the main scene's live game: money, catalogs, heroes on the field, then the
     // monster of the stored stage with its health held within what that monster can have.
     void ApplyToGame();
+    // Whether a record is being applied: a save then would copy a half-applied game over the record.
+    static bool IsApplying() { return applying_; }
 
     std::string ToJson() const;
     // The same text into a buffer whose memory is reused (the save after every hit).
@@ -59,6 +61,8 @@ public:
     void AssignFromJson(std::string_view json);
 
 private:
+    static inline bool applying_ = false;
+
     void RepairBoosts();
     void ApplyUnits();
     void ApplyStage();
