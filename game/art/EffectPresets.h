@@ -1,0 +1,25 @@
+#pragma once
+// The particle effects of the field, in the art's look: four hit effects
+// (golden sparks, a white slash, coloured stars, a dust puff) for the hit
+// pools, which play when asked; the monster's death burst (stars, smoke and
+// coins) and the dust ring where a hero lands, which remove themselves once
+// played; and a burst of confetti and stars for happy moments.
+#include <vector>
+
+#include "engine/core/Prefab.h"
+
+namespace game {
+
+class EffectPresets {
+public:
+    static constexpr int EFFECT_SORTING_ORDER = 200;
+    // Under the heroes, over the monster.
+    static constexpr int DEATH_SORTING_ORDER = 5;
+
+    static std::vector<engine::Prefab> HitEffects();
+    static engine::Prefab DeathEffect();
+    static engine::Prefab LandingEffect();
+    static engine::Prefab CelebrationEffect();
+};
+
+}  // namespace game
