@@ -86,6 +86,20 @@ public:
     // Toasts the first appearance of a monster; stage is 1-based.
     void ShowEnemyIntroduce(int32_t stage, const std::string& name);
 
+    // Discovery, reorder and batch combine (GameDiscovery.cpp).
+    bool batchCombining = false;
+    // Announces a hero number seen for the first time: sound, panel, book card, rank report, save.
+    void DiscoverUnit(int32_t number);
+    // Asks, then lines every hero up in a grid, highest number first.
+    void Reorder();
+    // Gems a batch combine costs at the current stage.
+    int32_t BatchCombinePrice() const;
+    // Asks, then starts DoBatchCombine.
+    void BatchCombine();
+    // Pays once and combines every unlocked pair on the field, one pair every 0.02 seconds.
+    engine::Routine DoBatchCombine();
+    void BatchCombineComplete();
+
     // Bound to buttons of the scene (defined with the cloud storage, game/save/GameCloudCommands.cpp).
     // Signs in, asks, and saves the game to the player's cloud slot.
     void SaveGameToCloud();

@@ -1,0 +1,205 @@
+// Game: the field-wide actions. A hero number seen for the first time is announced; the reorder lines
+// every hero up in a grid; the batch combine pays once in gems and combines every unlocked pair.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenManager.h"
+#include "game/core/Game.h"
+#include "game/field/Unit.h"
+#include "game/field/UnitGenerator.h"
+#include "game/locale/LanguageManager.h"
+#include "game/save/CloudManager.h"
+#include "game/stages/EnemyGenerator.h"
+#include "game/ui/CollectionWindow.h"
+#include "game/ui/ConfirmationDialog.h"
+#include "game/ui/NewCollectionPanel.h"
+#include "game/ui/SoundManager.h"
+#include "game/ui/ToastManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float REORDER_MOVE_SECONDS = 0.25f;
+// A position this far past the right edge still belongs to the row, so a row reaches both edges.
+constexpr float REORDER_ROW_TOLERANCE = 0.1f;
+constexpr float BATCH_MOVE_SECONDS = 0.5f;
+constexpr float BATCH_PAIR_SECONDS = 0.02f;
+constexpr float BATCH_END_SECONDS = 1.0f;
+constexpr float NOT_ENOUGH_GEMS_TOAST_SECONDS = 1.5f;
+constexpr float NO_PAIR_TOAST_SECONDS = 2.0f;
+
+std::string Choice(const char* ko, const char* en) { return LanguageManager::Instance->ChoiceKoEn(ko, en); }
+
+void StopMovements(Unit& unit) { engine::TweenManager::Instance().KillAll(unit.gameObject()); }
+
+void ArrangeInGrid(Game& game) {
+    const int32_t count = game.CurrentUnitCount();
+    if (count == 0) return;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    const float colStep = (game.UnitAreaRight - game.UnitAreaLeft) / static_cast<float>(columns);
+    const float rowStep = (game.UnitAreaTop - game.UnitAreaBottom) / static_cast<float>(columns);
+    float x = game.UnitAreaLeft;
+    float y = game.UnitAreaTop - 1;
+
+    std::vector<Unit*> ordered = game.UnitList;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Unit* a, const Unit* b) { return a->Number > b->Number; });
+    for (Unit* unit : ordered) {
+        // A dash, a spawn jump or an automatic combine's move ends where it is, without its completion.
+        StopMovements(*unit);
+        unit->State = UnitState::Idle;
+        unit->EnableDrag();
+        unit->StandingPosition = {x, y, 0};
+        engine::TweenManager::Instance().Move(unit->transform(), unit->StandingPosition, REORDER_MOVE_SECONDS);
+        x += colStep;
+        if (x > game.UnitAreaRight + REORDER_ROW_TOLERANCE) {
+            y -= rowStep;
+            x = game.UnitAreaLeft;
+        }
+    }
+}
+
+// The batch's lists, one per hero number, of the heroes it may pair. Left out, so that the batch never
+// pays for them: heroes held by the player or already picked by the magnet (they are being dealt with),
+// and heroes of the highest number (no combine takes them; they would only be moved and left waiting).
+std::vector<std::vector<Unit*>> CombineTargets(const Game& game) {
+    std::vector<std::vector<Unit*>> targets(game.HeroProfiles.size());
+    if (targets.empty()) return targets;
+    const size_t highest = game.HeroProfiles.size() - 1;
+    for (Unit* unit : std::vector<Unit*>(game.UnitList)) {
+        const auto number = static_cast<size_t>(unit->Number);
+        if (number >= highest || game.HeroProfiles[number].CombineLock) continue;
+        if (unit->State == UnitState::Dragging) continue;
+        targets[number].push_back(unit);
+    }
+    return targets;
+}
+
+bool HasPair(const std::vector<std::vector<Unit*>>& targets) {
+    return std::any_of(targets.begin(), targets.end(), [](const std::vector<Unit*>& list) { return list.size() > 1; });
+}
+
+// A hero of the working set can still be paired when it is on the field as the same number and nobody
+// has picked it meanwhile (a drag, the magnet).
+bool StillPairable(const Game& game, const Unit& unit, int32_t number) {
+    return game.IsOnField(unit) && unit.Number == number && unit.State != UnitState::Dragging;
+}
+
+// Back to standing where it is, attacking and draggable.
+void Release(Game& game, Unit& unit) {
+    if (!game.IsOnField(unit) || unit.State != UnitState::Dragging) return;
+    unit.State = UnitState::Idle;
+    unit.EnableDrag();
+    unit.StandingPosition = unit.transform().position();
+}
+
+// Moves the pair to its midpoint and combines it there. A hero taken away during the move (combined by
+// the magnet or a drop) stops its own move; its partner is then released instead of being left waiting,
+// and so is any hero that CombineUnits refused.
+void MovePairTogether(Game& game, Unit& unit1, Unit& unit2) {
+    for (Unit* picked : {&unit1, &unit2}) {
+        StopMovements(*picked);
+        picked->DisableDrag();
+        picked->State = UnitState::Dragging;
+    }
+    const engine::Vector3 middle = (unit1.transform().position() + unit2.transform().position()) * 0.5f;
+    engine::TweenManager& tweens = engine::TweenManager::Instance();
+    engine::Tween first = tweens.Move(unit1.transform(), middle, BATCH_MOVE_SECONDS).SetEase(engine::Ease::InQuad);
+    engine::Tween second = tweens.Move(unit2.transform(), middle, BATCH_MOVE_SECONDS).SetEase(engine::Ease::InQuad);
+    first.OnComplete([&game, &unit1, second] {
+        if (second.State() == engine::TweenState::Killed) Release(game, unit1);
+    });
+    second.OnComplete([&game, &unit1, &unit2, first] {
+        const bool firstArrived = first.State() == engine::TweenState::Completed;
+        if (firstArrived) UnitGenerator::Instance->CombineUnits(unit1, unit2);
+        Release(game, unit2);
+        if (firstArrived) Release(game, unit1);
+    });
+}
+
+}  // namespace
+
+void Game::DiscoverUnit(int32_t number) {
+    if (number < 0 || static_cast<size_t>(number) >= HeroProfiles.size()) return;
+    HeroProfile& hero = HeroProfiles[static_cast<size_t>(number)];
+    if (hero.Found) return;
+    SoundManager::Instance->PlayCollectionSound();
+    hero.Found = true;
+    CloudManager::ReportScoreHeroRank(static_cast<int64_t>(number) + 1);
+    if (NewCollectionPanel::Instance) NewCollectionPanel::Instance->OpenNewCollectionPanel(hero, Choice("용사 획득!", "New Hero!"), true);
+    if (CollectionWindow::Instance) CollectionWindow::Instance->ApplyUnitStatusByIndex(number, hero);
+    CloudManager::SaveToLocal();
+}
+
+void Game::Reorder() {
+    ConfirmationDialog::Instance->ShowOkCancel(
+        Choice("용사 정렬", "Reorder Heroes"),
+        Choice("용사들을 격자형태로 재정렬합니다. 진행하시겠습니까?", "Rearrange the heroes in a grid. Do you want to proceed?"),
+        [this] { ArrangeInGrid(*this); });
+}
+
+int32_t Game::BatchCombinePrice() const {
+    const int32_t stage = EnemyGenerator::Instance->CurrentEnemyNumber;
+    if (stage >= 90) return 50;
+    if (stage >= 70) return 40;
+    if (stage >= 50) return 30;
+    if (stage >= 30) return 20;
+    return 10;
+}
+
+void Game::BatchCombine() {
+    const std::string price = std::to_string(BatchCombinePrice());
+    std::string ko = "<color=red>보석 " + price +
+                     "개</color>를 사용하여 화면상의 모든 합성가능한 용사들을 합성합니다.\n<color=yellow>(잠긴 용사들은 "
+                     "제외)</color>\n진행하시겠습니까?";
+    std::string en = "By using <color=red>" + price +
+                     " Gems,</color> All combinable heroes will be combined.\n<color=yellow>(Except Locked "
+                     "Heroes)</color>\nWould you continue?";
+    ConfirmationDialog::Instance->ShowYesNo(Choice("일괄 합성", "Batch Combinig"),
+                                            LanguageManager::Instance->ChoiceKoEn(ko, en),
+                                            [this] { StartRoutine(DoBatchCombine()); });
+}
+
+engine::Routine Game::DoBatchCombine() {
+    if (Gem() < BatchCombinePrice()) {
+        ToastManager::Instance->ShowToast(
+            Choice("<color=#ffff00>보석이 부족합니다</color>", "<color=#ffff00>Not enough Gems</color>"),
+            NOT_ENOUGH_GEMS_TOAST_SECONDS);
+        co_return;
+    }
+    // This run's own working set: a batch asked for while another runs must not replace the other's.
+    const std::vector<std::vector<Unit*>> combineTargets = CombineTargets(*this);
+    if (!HasPair(combineTargets)) {
+        ToastManager::Instance->ShowToast(
+            Choice("합성 가능한 용사가 없습니다. 사용을 중지합니다.", "No Combinable heroes. Item using stopped."),
+            NO_PAIR_TOAST_SECONDS);
+        co_return;
+    }
+    if (batchCombining) co_return;
+
+    SetGem(Gem() - BatchCombinePrice());
+    SoundManager::Instance->PlayCoinUseSound();
+    batchCombining = true;
+    for (size_t number = 0; number < combineTargets.size(); ++number) {
+        const std::vector<Unit*>& list = combineTargets[number];
+        for (size_t j = 0; j + 1 < list.size(); j += 2) {
+            Unit& unit1 = *list[j];
+            Unit& unit2 = *list[j + 1];
+            const auto wanted = static_cast<int32_t>(number);
+            if (StillPairable(*this, unit1, wanted) && StillPairable(*this, unit2, wanted)) {
+                MovePairTogether(*this, unit1, unit2);
+            }
+            co_await engine::WaitForSeconds{BATCH_PAIR_SECONDS};
+        }
+    }
+    co_await engine::WaitForSeconds{BATCH_END_SECONDS};
+    BatchCombineComplete();
+}
+
+void Game::BatchCombineComplete() { batchCombining = false; }
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/ui/UnitCollectionItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/Game.h"
+#include "game/field/HeroSprites.h"
+#include "game/locale/LanguageManager.h"
+#include "game/ui/CollectionPicture.h"
+#include "game/ui/NewCollectionPanel.h"
+#include "game/ui/NumberFormat.h"
+#include "game/ui/SoundManager.h"
+
+namespace game {
+
+void UnitCollectionItem::ApplyUnitStatus(const HeroProfile& hero) {
+    m_unitNumber = hero.Number;
+    m_found = Game::Instance->HeroProfiles[static_cast<size_t>(hero.Number)].Found;
+    const engine::Sprite sprite = HeroSprites::Get(hero);
+    if (m_unitImage) CollectionPicture::Show(*m_unitImage, sprite, CollectionPicture::PixelSize(sprite));
+
+    if (m_found) {
+        m_healthText->SetText(NumberFormat::N0(hero.Health));
+        m_attackPowerText->SetText(NumberFormat::N0(hero.AttackPower));
+        nameText->SetText(LanguageManager::Instance->Get(hero.Name));
+    } else {
+        m_healthText->SetText(UNKNOWN_TEXT);
+        m_attackPowerText->SetText(UNKNOWN_TEXT);
+        nameText->SetText(UNKNOWN_TEXT);
+    }
+    if (m_unitImage) m_unitImage->color = m_found ? engine::Color::White() : engine::Color::Black();
+    if (m_backSide) m_backSide->SetActive(!m_found);
+    if (m_button) m_button->interactable = m_found;
+}
+
+void UnitCollectionItem::OnUnitCardClick() {
+    if (!m_found) return;
+    SoundManager::Instance->PlayUIClickSound();
+    NewCollectionPanel::Instance->OpenNewCollectionPanel(
+        Game::Instance->HeroProfiles[static_cast<size_t>(m_unitNumber)],
+        LanguageManager::Instance->ChoiceKoEn("용사 컬렉션", "Hero Collection"), false);
+}
+
+}  // namespace game
