@@ -83,6 +83,7 @@ void UnitGenerator::GenerateUnit() {
 Unit& UnitGenerator::CreateUnit(const HeroProfile& hero) {
     Unit& unit = Game::Instance->AddUnit();
     unit.AssignHeroProfile(hero);
+    Game::Instance->DiscoverUnit(unit.Number);
     return unit;
 }
 

@@ -42,7 +42,9 @@ MainSceneHarness::~MainSceneHarness() = default;
 Game& MainSceneHarness::game() { return *Game::Instance; }
 
 Unit& MainSceneHarness::PlaceUnit(int number, engine::Vector3 position) {
-    Unit& unit = UnitGenerator::Instance->CreateUnit(game().HeroProfiles.at(static_cast<size_t>(number)));
+    HeroProfile& hero = game().HeroProfiles.at(static_cast<size_t>(number));
+    hero.Found = true;
+    Unit& unit = UnitGenerator::Instance->CreateUnit(hero);
     unit.transform().SetPosition(position);
     unit.StandingPosition = position;
     unit.RemainAttackTime = 0;

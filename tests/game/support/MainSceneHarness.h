@@ -48,7 +48,8 @@ public:
     void Step(float seconds) { engine_->Step(seconds); }
     void RunFrames(int count) { engine_->RunFrames(count); }
 
-    // A hero of this number standing at a world position (Idle, its timer at 0).
+    // A hero of this number standing at a world position (Idle, its timer at 0). Its number counts as
+    // found already, so placing it opens no new-hero panel over the field.
     Unit& PlaceUnit(int number, engine::Vector3 position);
     // Stops the spawner for good (a test that counts heroes wants none to arrive).
     void PauseSpawning();
