@@ -30,10 +30,13 @@
 #include "game/stages/EnemyHPBuilder.h"
 #include "game/stages/EnemyPrefab.h"
 #include "game/stages/StageBackgrounds.h"
+#include "game/ui/BottomBarBuilder.h"
+#include "game/ui/CollectionWindowBuilder.h"
 #include "game/ui/DialogBuilder.h"
 #include "game/ui/FloatingTextPrefabs.h"
 #include "game/ui/HudBuilder.h"
 #include "game/ui/LoadingBuilder.h"
+#include "game/ui/NewCollectionPanelBuilder.h"
 #include "game/ui/OptionsPanelBuilder.h"
 #include "game/ui/SoundBuilder.h"
 #include "game/ui/SoundManager.h"
@@ -44,6 +47,7 @@ namespace game {
 namespace {
 
 constexpr int GAME_CANVAS_ORDER = 0;
+constexpr int COLLECTION_CANVAS_ORDER = 5;  // the book and the hero card, under dialogs and toasts
 constexpr int OVERLAY_CANVAS_ORDER = 10;
 
 engine::GameObject& BuildCanvas(engine::Scene& scene, const char* name, int sortingOrder) {
@@ -141,6 +145,11 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     engine::GameObject& rebornButton = BuildRebornButton(canvas);
     HudBuilder::Build(canvas);
     ServicesButtonsBuilder::Build(canvas, game);
+
+    engine::GameObject& collectionCanvas = BuildCanvas(scene, "CollectionCanvas", COLLECTION_CANVAS_ORDER);
+    CollectionWindow& book = CollectionWindowBuilder::Build(collectionCanvas);
+    NewCollectionPanelBuilder::Build(collectionCanvas);
+    BottomBarBuilder::AddFieldActions(BottomBarBuilder::Build(canvas), game, book);
 
     engine::GameObject& overlay = BuildCanvas(scene, "OverlayCanvas", OVERLAY_CANVAS_ORDER);
     OptionManager& options = OptionsPanelBuilder::Build(overlay);
