@@ -9,6 +9,7 @@
 #include "game/locale/LanguageManager.h"
 #include "game/stages/Enemy.h"
 #include "game/stages/ReviewAwaitable.h"
+#include "game/ui/CollectionWindow.h"
 #include "game/ui/ToastManager.h"
 
 namespace game {
@@ -50,6 +51,7 @@ void EnemyGenerator::GenerateEnemy(int32_t number) {
 
     for (int32_t i = 0; i < number; ++i) game.MonsterProfiles[static_cast<size_t>(i)].Found = true;
     monster.Found = true;
+    if (CollectionWindow::Instance) CollectionWindow::Instance->ApplyEnemyStatusByIndex(number, monster);
     CurrentEnemyNumber = number;
 }
 
