@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/core/Game.h"
+#include "game/locale/LanguageManager.h"
+#include "game/stages/EnemyGenerator.h"
+#include "game/support/MainSceneHarness.h"
+#include "game/ui/CollectionWindow.h"
+#include "game/ui/EnemyCollectionItem.h"
+#include "game/ui/NewCollectionPanel.h"
+#include "game/ui/NumberFormat.h"
+#include "game/ui/UnitCollectionItem.h"
+
+namespace game {
+namespace {
+
+constexpr const char* UNKNOWN = "? ? ?";
+
+class CollectionWindowTest : public testing::Test {
+protected:
+    explicit CollectionWindowTest(MainSceneHarness::Options options = {}) : field(options) { field.PauseSpawning(); }
+
+    Game& game() { return field.game(); }
+    CollectionWindow& book() { return *CollectionWindow::Instance; }
+    UnitCollectionItem& HeroCard(int number) { return *book().UnitItems()[size_t(number)]; }
+    EnemyCollectionItem& MonsterCard(int number) { return *book().EnemyItems()[size_t(number)]; }
+    void FindHero(int number, bool found = true) {
+        HeroProfile& hero = game().HeroProfiles[size_t(number)];
+        hero.Found = found;
+        book().ApplyUnitStatusByIndex(number, hero);
+    }
+    void FindMonster(int number) {
+        MonsterProfile& monster = game().MonsterProfiles[size_t(number)];
+        monster.Found = true;
+        book().ApplyEnemyStatusByIndex(number, monster);
+    }
+    // How far the card's middle is from the middle of its list's view, in canvas units.
+    static float OffCentre(const engine::ScrollRect& list, const engine::Component& card) {
+        const engine::Rect view = list.ViewRect();
+        return card.gameObject().GetComponent<engine::RectTransform>()->CanvasRect().Center().y - view.Center().y;
+    }
+
+    MainSceneHarness field;
+};
+
+TEST_F(CollectionWindowTest, OneCardPerCatalogEntryAllUnknownInANewGame) {
+    ASSERT_EQ(book().UnitItems().size(), game().HeroProfiles.size());
+    ASSERT_EQ(book().EnemyItems().size(), game().MonsterProfiles.size());
+    for (const UnitCollectionItem* card : book().UnitItems()) {
+        SCOPED_TRACE(card->UnitNumber());
+        EXPECT_EQ(card->nameText->text(), UNKNOWN);
+        EXPECT_EQ(card->m_healthText->text(), UNKNOWN);
+        EXPECT_EQ(card->m_attackPowerText->text(), UNKNOWN);
+        EXPECT_EQ(card->m_unitImage->color, engine::Color::Black());
+        EXPECT_TRUE(card->m_backSide->activeSelf());
+        EXPECT_FALSE(card->m_button->interactable);
+    }
+    // The first stage stands, so its monster is known; the next is not.
+    EXPECT_EQ(MonsterCard(0).m_healthText->text(), "1 Stage");
+    EXPECT_EQ(MonsterCard(1).nameText->text(), UNKNOWN);
+
+    book().OpenCollectionWindow();
+    EXPECT_TRUE(book().IsOpen());
+    EXPECT_TRUE(book().unitCollectionScrollView->activeSelf());
+    EXPECT_FALSE(book().enemyCollectionScrollView->activeSelf());
+    EXPECT_FLOAT_EQ(book().UnitScrollRect->verticalNormalizedPosition(), 1);
+}
+
+TEST_F(CollectionWindowTest, FoundHeroCardShowsItsPictureNameAndNumbers) {
+    FindHero(3);
+    const HeroProfile& hero = game().HeroProfiles[3];
+    UnitCollectionItem& card = HeroCard(3);
+    EXPECT_TRUE(card.IsFound());
+    EXPECT_EQ(card.nameText->text(), LanguageManager::Instance->Get(hero.Name));
+    EXPECT_EQ(card.m_healthText->text(), NumberFormat::N0(hero.Health));
+    EXPECT_EQ(card.m_attackPowerText->text(), NumberFormat::N0(hero.AttackPower));
+    EXPECT_EQ(card.m_unitImage->color, engine::Color::White());
+    EXPECT_FALSE(card.m_backSide->activeSelf());
+    EXPECT_TRUE(card.m_button->interactable);
+    // Requests for cards that do not exist change nothing.
+    book().ApplyUnitStatusByIndex(-1, hero);
+    book().ApplyUnitStatusByIndex(static_cast<int32_t>(game().HeroProfiles.size()), hero);
+    book().ApplyEnemyStatusByIndex(static_cast<int32_t>(game().MonsterProfiles.size()), game().MonsterProfiles[0]);
+}
+
+TEST_F(CollectionWindowTest, OpensAtTheHighestHeroEverFound) {
+    for (int number : {0, 3, 7}) FindHero(number);
+    book().OpenCollectionWindow();
+    EXPECT_EQ(book().LastCollectedUnit(), 7);
+    EXPECT_NEAR(OffCentre(*book().UnitScrollRect, HeroCard(7)), 0, 0.5f);
+
+    // A REBORN clears the flag; the book still opens where the player had got to.
+    book().CloseCollectionWindow();
+    book().UnitScrollRect->SetVerticalNormalizedPosition(1);
+    FindHero(7, false);
+    EXPECT_EQ(HeroCard(7).nameText->text(), UNKNOWN);
+    book().OpenCollectionWindow();
+    EXPECT_EQ(book().LastCollectedUnit(), 7);
+    EXPECT_NEAR(OffCentre(*book().UnitScrollRect, HeroCard(7)), 0, 0.5f);
+
+    // The last card cannot come to the middle: the list stops at its end.
+    FindHero(static_cast<int>(game().HeroProfiles.size()) - 1);
+    book().OpenUnitCollection();
+    EXPECT_FLOAT_EQ(book().UnitScrollRect->verticalNormalizedPosition(), 0);
+}
+
+TEST_F(CollectionWindowTest, MonsterTabOpensAtTheFurthestStage) {
+    EnemyGenerator::Instance->DestroyCurrentEnemy();
+    EnemyGenerator::Instance->GenerateEnemy(20);
+    EXPECT_EQ(MonsterCard(20).m_healthText->text(), "21 Stage");
+    EXPECT_EQ(MonsterCard(20).nameText->text(), LanguageManager::Instance->Get(game().MonsterProfiles[20].Name));
+    EXPECT_FALSE(MonsterCard(20).m_button->interactable);
+    book().OpenCollectionWindow();
+    book().OpenEnemyCollection();
+    EXPECT_FALSE(book().unitCollectionScrollView->activeSelf());
+    EXPECT_TRUE(book().enemyCollectionScrollView->activeSelf());
+    EXPECT_EQ(book().LastCollectedEnemy(), 20);
+    EXPECT_NEAR(OffCentre(*book().EnemyScrollRect, MonsterCard(20)), 0, 0.5f);
+}
+
+TEST(EnemyCollectionItemTest, NarrowSpritesAreShownHalfAsLargeAgain) {
+    EXPECT_EQ(EnemyCollectionItem::PictureSize({20, 16}), (engine::Vector2{30, 24}));
+    EXPECT_EQ(EnemyCollectionItem::PictureSize({23.5f, 40}), (engine::Vector2{35.25f, 60}));
+    EXPECT_EQ(EnemyCollectionItem::PictureSize({24, 10}), (engine::Vector2{24, 10}));
+    EXPECT_EQ(EnemyCollectionItem::PictureSize({130, 120}), (engine::Vector2{130, 120}));
+}
+
+TEST_F(CollectionWindowTest, PressingACardOpensTheHeroWithoutEffects) {
+    NewCollectionPanel& panel = *NewCollectionPanel::Instance;
+    book().OpenCollectionWindow();
+    HeroCard(5).m_button->Click();
+    EXPECT_FALSE(panel.IsOpen());
+
+    FindHero(5);
+    const size_t objects = field.scene().RootObjects().size();
+    HeroCard(5).m_button->Click();
+    ASSERT_TRUE(panel.IsOpen());
+    EXPECT_EQ(panel.HeroNumber(), 5);
+    EXPECT_EQ(panel.m_title->text(), "Hero Collection");
+    EXPECT_EQ(field.scene().RootObjects().size(), objects);
+}
+
+// The stage line reads the same in Korean.
+class KoreanCollectionWindowTest : public CollectionWindowTest {
+protected:
+    KoreanCollectionWindowTest() : CollectionWindowTest({.locale = "ko"}) {}
+};
+
+TEST_F(KoreanCollectionWindowTest, StageLineIsTheSameInKorean) {
+    EXPECT_EQ(MonsterCard(0).m_healthText->text(), "1 Stage");
+    FindHero(2);
+    book().OpenCollectionWindow();
+    HeroCard(2).m_button->Click();
+    EXPECT_EQ(NewCollectionPanel::Instance->m_title->text(), "용사 컬렉션");
+}
+
+}  // namespace
+}  // namespace game
