@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/PointerInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -146,6 +148,30 @@ TEST_F(CollectionWindowTest, PressingACardOpensTheHeroWithoutEffects) {
     EXPECT_EQ(panel.HeroNumber(), 5);
     EXPECT_EQ(panel.m_title->text(), "Hero Collection");
     EXPECT_EQ(field.scene().RootObjects().size(), objects);
+}
+
+// Real presses through the pointer: the bar's book button, a found card inside the scrolling list, the panel's button.
+TEST_F(CollectionWindowTest, BookAndCardsAnswerPresses) {
+    const auto press = [this](const engine::Component& target) {
+        const engine::Vector2 at = target.gameObject().GetComponent<engine::RectTransform>()->ScreenRect().Center();
+        engine::PointerInput::Instance().PointerDown(at);
+        field.RunFrames(1);
+        engine::PointerInput::Instance().PointerUp(at);
+        field.RunFrames(1);
+    };
+    FindHero(0);
+    engine::GameObject* open = field.scene().Find("Canvas/BottomBar/CollectionButton");
+    ASSERT_NE(open, nullptr);
+    press(*open->GetComponent<engine::RectTransform>());
+    ASSERT_TRUE(book().IsOpen());
+    press(HeroCard(0));
+    ASSERT_TRUE(NewCollectionPanel::Instance->IsOpen());
+    EXPECT_EQ(NewCollectionPanel::Instance->HeroNumber(), 0);
+    engine::GameObject* close = NewCollectionPanel::Instance->m_newCollectionPanel->Find("Window/Close");
+    ASSERT_NE(close, nullptr);
+    press(*close->GetComponent<engine::RectTransform>());
+    EXPECT_FALSE(NewCollectionPanel::Instance->IsOpen());
+    EXPECT_TRUE(book().IsOpen());
 }
 
 // The stage line reads the same in Korean.
