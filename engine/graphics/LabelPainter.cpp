@@ -49,6 +49,7 @@ void LabelPainter::Draw(const Label& label, Rect box, float scale, Color colour)
     style.horizontal = horizontalOf(label.alignment);
     style.vertical = verticalOf(label.alignment);
     style.lineSpacing = label.lineSpacing;
+    style.markupSizeScale = label.markupSizeScale;
     style.bestFitMinSize = label.bestFit ? scaled(float(label.minFontSize), scale) : 0;
     const Vector2 size{box.width, box.height};
 

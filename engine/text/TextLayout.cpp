@@ -190,10 +190,13 @@ TextLayout buildAtSize(Font& font, const std::vector<TextSpan>& spans, const Tex
     const float scale = float(baseSize) / float(std::max(style.size, 1));
     auto scaled = [scale](int size) { return std::max(1, int(std::lround(size * scale))); };
     const float maxWidth = style.wrap ? box.x : 0;
-    LineBreaker breaker(font, maxWidth, scaled(spans.front().size.value_or(style.size)));
+    auto spanSize = [&style](const TextSpan& span) {
+        return span.size ? std::max(1, int(std::lround(*span.size * style.markupSizeScale))) : style.size;
+    };
+    LineBreaker breaker(font, maxWidth, scaled(spanSize(spans.front())));
     for (const TextSpan& span : spans) {
         Look look;
-        look.size = scaled(span.size.value_or(style.size));
+        look.size = scaled(spanSize(span));
         look.fontStyle = ((style.bold || span.bold) ? Font::BOLD : 0) | ((style.italic || span.italic) ? Font::ITALIC : 0);
         look.color = span.color.value_or(style.color);
         breaker.Add(span.text, look);

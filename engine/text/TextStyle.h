@@ -21,6 +21,9 @@ struct TextStyle {
     // Above 0: shrink every size in proportion, down to this size, until the
     // text fits its box.
     int bestFitMinSize = 0;
+    // <size=N> tags count as N times this: texts written for a canvas half as
+    // wide as the 720-pixel reference read right with 2.
+    float markupSizeScale = 1;
 
     bool operator==(const TextStyle&) const = default;
 };

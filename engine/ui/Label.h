@@ -31,6 +31,8 @@ public:
     int minFontSize = 14;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     float lineSpacing = 1.0f;
+    // <size=N> tags count as N times this (see TextStyle::markupSizeScale).
+    float markupSizeScale = 1.0f;
     // A dark edge keeps text readable over busy pictures; width 0 draws none.
     Color outlineColor = Color::Black();
     float outlineWidth = 0;

@@ -25,6 +25,9 @@ ToastManager& ToastBuilder::Build(engine::GameObject& canvas) {
 
     engine::Label& text = Theme::Text(band.gameObject(), "ToastText", "", Theme::TextRole::Hud);
     text.fontSize = Theme::BODY_SIZE;
+    // The game's messages size their tags for a canvas half our width
+    // ("<size=16>" for a monster's name); 1.5 keeps the name just under the line.
+    text.markupSizeScale = 1.5f;
     text.bestFit = true;
     Theme::RectOf(text.gameObject()).Place({0.5f, 0.5f}, {632, 84});
 
