@@ -174,10 +174,11 @@ TEST(TitleSceneTest, NewerStoreVersionAsksToUpdate) {
     EXPECT_FALSE(ConfirmationDialog::Instance->IsShown());
 }
 
-TEST(TitleSceneTest, ChangingTheLanguageRebuildsTheTitleInIt) {
+TEST(TitleSceneTest, LanguageSwitchOfTheOptionsRebuildsTheTitleInIt) {
     TitleSceneHarness title;
     EXPECT_EQ(title.manager().StartButtonText->text(), "Start");
-    LanguageManager::Instance->SetLocale("ko");
+    title.ButtonAt("Canvas/OptionsButton").Click();
+    title.ButtonAt("OverlayCanvas/OptionManager/OptionPanel/Window/Language/Korean").Click();
     title.RunFrames(2);
     EXPECT_EQ(title.engine().activeSceneName(), "TitleScene");
     EXPECT_EQ(title.manager().StartButtonText->text(), "게임 시작");
