@@ -175,6 +175,7 @@ void TitleScene::Build(engine::Scene& scene, const Services& services) {
     manager.HelpPanel = &help;
     manager.Logo = &logo;
     manager.DebugText = &debugText;
+    manager.storeLink = services.storeLink + services.appIdentifier;
 
     auto& version = scene.CreateObject("VersionChecker").AddComponent<VersionChecker>();
     version.pageAddress = services.storePageAddress;

@@ -27,6 +27,8 @@ public:
         std::filesystem::path contentFolder = HEROFOLD_CONTENT_DIR;
         // The store page the version check reads is storePageAddress + appIdentifier.
         std::string storePageAddress = StoreListing::PAGE_ADDRESS;
+        // The update question opens storeLink + appIdentifier.
+        std::string storeLink = StoreListing::STORE_LINK;
         std::string appIdentifier = std::string(engine::AppInfo::Identifier());
         std::string appVersion = std::string(engine::AppInfo::Version());
     };

@@ -11,7 +11,6 @@
 #include "engine/ui/Label.h"
 #include "game/locale/LanguageManager.h"
 #include "game/save/CloudManager.h"
-#include "game/title/StoreListing.h"
 #include "game/ui/ConfirmationDialog.h"
 #include "game/ui/LoadingManager.h"
 #include "game/ui/SoundManager.h"
@@ -168,7 +167,7 @@ void TitleSceneManager::OnNeedToUpdate() {
         KoEn("업데이트", "Update"),
         KoEn("새 업데이트가 출시되었습니다. 스토어로 이동해서 업데이트를 받으시겠습니까?",
              "A new update has been released. Would you like to go to the store to get the update?"),
-        [] { engine::UrlOpener::Open(StoreListing::STORE_LINK + std::string(engine::AppInfo::Identifier())); });
+        [link = storeLink] { engine::UrlOpener::Open(link); });
 }
 
 }  // namespace game

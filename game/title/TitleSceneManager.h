@@ -39,6 +39,8 @@ public:
     engine::Button* CloudLoadButton = nullptr;
     // Says on the cloud panel whether, and as whom, the player is signed in.
     engine::Label* CloudStatusText = nullptr;
+    // Where the update question's Yes leads: the store's listing of this app.
+    std::string storeLink;
 
     // Bound to the title's buttons.
     void OnStartButtonClick();
