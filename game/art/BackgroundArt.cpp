@@ -14,8 +14,8 @@ using engine::Vector2;
 
 namespace {
 
-enum class Land { Hills, Pines, Dunes, Mountains, Volcano, Castle, DeadTrees, Graves, Clouds, Crystals };
-enum class Pattern { Stripes, Ripples, Sparkles, Cracks, Tiles, Puddles, Dots };
+enum class Land { Hills, Pines, DeadTrees, Dunes, Mountains, Graves, Volcano, Sea, Fortress, Crystals };
+enum class Pattern { Stripes, Ripples, Sparkles, Cracks, Tiles, Puddles, Dots, Planks };
 
 struct Theme {
     uint32_t skyTop, skyBottom, far, near, groundTop, groundBottom, arena, arenaEdge, accent, mound;
@@ -26,13 +26,13 @@ struct Theme {
 constexpr std::array<Theme, BackgroundArt::THEME_COUNT> THEMES{{
     {0x5fb8f0, 0xcdeeff, 0x86cc72, 0x5aa84f, 0x7cc95c, 0x4f9a44, 0x9fd67c, 0x3f7f37, 0xfff07a, 0x5a9a48, Land::Hills, Pattern::Stripes},
     {0x7fc8c0, 0xe0f5d8, 0x3f8058, 0x245a3c, 0x4f8f48, 0x2f6a38, 0x6fae5a, 0x2a5a30, 0xe05a4a, 0x3f7a3f, Land::Pines, Pattern::Stripes},
+    {0x4a5a4a, 0xa8b88a, 0x3a4a3a, 0x2a3a2a, 0x5a6a3a, 0x3a4a2a, 0x6a7a48, 0x2a3a22, 0xa0e060, 0x4a5a34, Land::DeadTrees, Pattern::Puddles},
     {0xf07a4a, 0xffd9a0, 0xe0a466, 0xc8844a, 0xe8bc78, 0xc0904f, 0xf2d39a, 0x9c6b38, 0x4f9a4f, 0xc08a50, Land::Dunes, Pattern::Ripples},
     {0x8fb8e8, 0xeaf4ff, 0xa8bad8, 0x7f9ac0, 0xf2f6ff, 0xc8d8ec, 0xe2ecfa, 0x8aa2c8, 0x9fe0ff, 0xb8cbe6, Land::Mountains, Pattern::Sparkles},
-    {0x2a1020, 0x8a2a2a, 0x3a2028, 0x2a1a20, 0x5a3a3a, 0x2a1a1e, 0x6a4440, 0x2a1418, 0xff8a2a, 0x4a2a2a, Land::Volcano, Pattern::Cracks},
-    {0x6a8ad0, 0xd8d0f0, 0x7a7890, 0x5a586e, 0x9a9aa8, 0x6a6a7a, 0xb0aec0, 0x4a485a, 0xd0403a, 0x7a7a8a, Land::Castle, Pattern::Tiles},
-    {0x4a5a4a, 0xa8b88a, 0x3a4a3a, 0x2a3a2a, 0x5a6a3a, 0x3a4a2a, 0x6a7a48, 0x2a3a22, 0xa0e060, 0x4a5a34, Land::DeadTrees, Pattern::Puddles},
     {0x141830, 0x4a3a70, 0x2a2a48, 0x1e1e36, 0x3a3a5a, 0x1e1e34, 0x4a4a6a, 0x16162a, 0xb8a8ff, 0x2e2e4a, Land::Graves, Pattern::Dots},
-    {0x9ad8ff, 0xfff0c8, 0xffffff, 0xf0e8ff, 0xfafcff, 0xd8e0f8, 0xeef3ff, 0xe8c060, 0xffd86a, 0xf4f4ff, Land::Clouds, Pattern::Sparkles},
+    {0x2a1020, 0x8a2a2a, 0x3a2028, 0x2a1a20, 0x5a3a3a, 0x2a1a1e, 0x6a4440, 0x2a1418, 0xff8a2a, 0x4a2a2a, Land::Volcano, Pattern::Cracks},
+    {0x58b0e8, 0xd8f0ff, 0x2a7ab8, 0x1f5f98, 0xf0dca8, 0xd8be84, 0xb88a58, 0x6a4424, 0xffffff, 0xd8c090, Land::Sea, Pattern::Planks},
+    {0x2a0a14, 0xc0402a, 0x2a1a2a, 0x1a1020, 0x4a2a30, 0x1a0a10, 0x5a3038, 0x1a0810, 0xff5a3a, 0x3a2028, Land::Fortress, Pattern::Tiles},
     {0x08040f, 0x3a1050, 0x2a0a3a, 0x1a0828, 0x2a1038, 0x0e0616, 0x341848, 0xc050ff, 0xff60e0, 0x241032, Land::Crystals, Pattern::Cracks},
 }};
 
@@ -126,9 +126,16 @@ void DrawSky(PixelBrush& brush, const Theme& theme, float horizon) {
             Cloud(brush, 250, 60, 20, Hex(0x3a2028, 220));
             Cloud(brush, 80, 40, 16, Hex(0x3a2028, 200));
             break;
-        case Land::Castle:
-            Cloud(brush, 60, 70, 15, Hex(0xffffff, 200));
-            Cloud(brush, 270, 50, 18, Hex(0xffffff, 210));
+        case Land::Fortress:
+            brush.Disc(90, 80, 26, Hex(0xff7a4a, 200));
+            brush.Disc(90, 80, 36, Hex(0xff7a4a, 50));
+            Cloud(brush, 250, 60, 20, Hex(0x3a1020, 220));
+            Cloud(brush, 60, 140, 14, Hex(0x3a1020, 200));
+            break;
+        case Land::Sea:
+            brush.Disc(290, 70, 20, Hex(0xfff6c0));
+            Cloud(brush, 80, 80, 16, Hex(0xffffff, 230));
+            Cloud(brush, 220, 130, 12, Hex(0xffffff, 210));
             break;
         case Land::DeadTrees:
             brush.Disc(260, 80, 20, Hex(0xe8f0c0, 120));
@@ -139,13 +146,6 @@ void DrawSky(PixelBrush& brush, const Theme& theme, float horizon) {
             brush.Disc(282, 56, 5, Hex(0xd8d2b8));
             brush.Disc(298, 72, 4, Hex(0xd8d2b8));
             brush.Disc(290, 62, 34, Hex(0xf4f0d8, 50));
-            break;
-        case Land::Clouds:
-            for (int ray = 0; ray < 6; ++ray) {
-                const float angle = 0.35f + float(ray) * 0.42f;
-                brush.Line({180, -20}, {180 + 400 * std::cos(angle), -20 + 400 * std::sin(angle)}, Hex(0xffffff, 45), 14);
-            }
-            brush.Disc(180, 20, 30, Hex(0xfff6d0));
             break;
         case Land::Crystals:
             Stars(brush, horizon, Hex(0xffffff), 90);
@@ -196,24 +196,37 @@ void DrawFarLand(PixelBrush& brush, const Theme& theme, float horizon) {
             brush.Line({118, horizon - 100}, {150, horizon - 30}, Hex(0xff7a2a), 2);
             brush.Polygon({{180, horizon}, {290, horizon - 70}, {360, horizon - 20}, {360, horizon}}, near);
             break;
-        case Land::Castle: {
-            const Color32 wall = far, dark = Palette::Shade(far, 0.8f), window = Hex(0xffe08a);
+        case Land::Fortress: {
+            const Color32 wall = far, dark = Palette::Shade(far, 0.8f), window = Hex(theme.accent);
             brush.Rect(70, int(horizon) - 70, 220, 70, wall);
             for (int merlon = 0; merlon < 11; ++merlon) brush.Rect(70 + merlon * 20, int(horizon) - 78, 12, 8, wall);
             for (const int x : {50, 160, 290}) {
                 const int height = x == 160 ? 130 : 100;
                 brush.Rect(x, int(horizon) - height, 40, height, dark);
-                brush.Polygon({{float(x) - 6, horizon - float(height)}, {float(x) + 20, horizon - float(height) - 40},
+                brush.Polygon({{float(x) - 6, horizon - float(height)}, {float(x) + 20, horizon - float(height) - 44},
                                {float(x) + 46, horizon - float(height)}},
-                              Hex(0x5a4a8a));
+                              Hex(0x120810));
                 brush.Rect(x + 16, int(horizon) - height + 20, 8, 12, window);
-                brush.Line({float(x) + 20, horizon - float(height) - 40}, {float(x) + 20, horizon - float(height) - 58}, Hex(0x3a3040));
-                brush.Polygon({{float(x) + 21, horizon - float(height) - 58}, {float(x) + 36, horizon - float(height) - 53},
-                               {float(x) + 21, horizon - float(height) - 48}},
-                              Hex(theme.accent));
+                brush.Polygon({{float(x) + 17, horizon - float(height) - 44}, {float(x) + 20, horizon - float(height) - 60},
+                               {float(x) + 23, horizon - float(height) - 44}},
+                              Hex(0x120810));
             }
             for (int w = 0; w < 5; ++w) brush.Rect(100 + w * 40, int(horizon) - 44, 6, 10, window);
-            brush.Rect(162, int(horizon) - 30, 36, 30, Hex(0x2a2436));
+            brush.Rect(162, int(horizon) - 30, 36, 30, Hex(0x0a0408));
+            break;
+        }
+        case Land::Sea: {
+            BandedGradient(brush, int(horizon) - 46, int(horizon), far, near, 4);
+            for (int wave = 0; wave < 26; ++wave) {
+                const int x = int(Scatter(wave, 30) * 350), y = int(horizon) - 42 + int(Scatter(wave, 31) * 38);
+                brush.Rect(x, y, 6 + wave % 4 * 2, 1, Hex(0xffffff, 170));
+            }
+            brush.Polygon({{250, horizon - 48}, {290, horizon - 48}, {284, horizon - 40}, {256, horizon - 40}}, Hex(0x5a3a2a));
+            brush.Polygon({{268, horizon - 48}, {268, horizon - 80}, {286, horizon - 52}}, Hex(0xf4f0e8));
+            brush.Polygon({{266, horizon - 48}, {266, horizon - 72}, {252, horizon - 52}}, Hex(0xe8e0d4));
+            brush.Ellipse(30, horizon - 4, 30, 14, Hex(0x6a6a72));
+            brush.Ellipse(24, horizon - 10, 14, 8, Hex(0x8a8a92));
+            brush.Ellipse(340, horizon - 2, 26, 10, Hex(0x6a6a72));
             break;
         }
         case Land::DeadTrees:
@@ -240,14 +253,6 @@ void DrawFarLand(PixelBrush& brush, const Theme& theme, float horizon) {
             brush.Line({300, horizon - 10}, {305, horizon - 90}, Hex(0x141426), 5);
             brush.Line({304, horizon - 60}, {330, horizon - 85}, Hex(0x141426), 3);
             brush.Line({303, horizon - 70}, {282, horizon - 96}, Hex(0x141426), 3);
-            break;
-        case Land::Clouds:
-            for (int puff = 0; puff < 8; ++puff) Cloud(brush, float(puff) * 52, horizon - 20 + Scatter(puff, 16) * 16, 26, far);
-            brush.Rect(120, int(horizon) - 110, 14, 90, Hex(0xf0e2b0));
-            brush.Rect(226, int(horizon) - 90, 14, 70, Hex(0xf0e2b0));
-            brush.Rect(114, int(horizon) - 116, 26, 8, Hex(0xe8c060));
-            brush.Rect(220, int(horizon) - 96, 26, 8, Hex(0xe8c060));
-            for (int puff = 0; puff < 7; ++puff) Cloud(brush, 20 + float(puff) * 56, horizon + 4, 20, near);
             break;
         case Land::Crystals:
             for (int spire = 0; spire < 9; ++spire) {
@@ -306,9 +311,7 @@ void DrawMound(PixelBrush& brush, const Theme& theme, const engine::Rect& mound)
     brush.Ellipse(cx, cy + 3, mound.width / 2 + 4, mound.height / 2 + 2, Palette::Shade(base, 0.7f));
     brush.Ellipse(cx, cy, mound.width / 2, mound.height / 2, base);
     brush.Ellipse(cx, cy - 2, mound.width / 2 - 12, mound.height / 2 - 7, Palette::Mix(base, Hex(0xffffff), 0.18f));
-    if (theme.land == Land::Castle || theme.land == Land::Clouds) {
-        brush.Ring(cx, cy - 2, mound.width / 2 - 12, mound.height / 2 - 7, 2, Hex(theme.land == Land::Castle ? 0xd0403a : 0xe8c060));
-    }
+    if (theme.land == Land::Fortress) brush.Ring(cx, cy - 2, mound.width / 2 - 12, mound.height / 2 - 7, 2, Hex(theme.accent));
     if (theme.land == Land::Crystals || theme.land == Land::Volcano) {
         brush.Ring(cx, cy, mound.width / 2, mound.height / 2, 1.5f, Hex(theme.accent, 200));
     }
@@ -337,6 +340,7 @@ void DrawArena(PixelBrush& brush, const Theme& theme, const engine::Rect& arena)
                 case Pattern::Cracks: mark = false; break;
                 case Pattern::Puddles: mark = false; break;
                 case Pattern::Dots: mark = (lx % 20 == 10 && ly % 20 == 10); break;
+                case Pattern::Planks: mark = ly % 14 == 0 || (lx + (ly / 14 % 2) * 40) % 80 == 0; break;
             }
             if (mark) canvas.SetPixel(x, y, theme.pattern == Pattern::Sparkles ? Hex(0xffffff) : pattern);
         }

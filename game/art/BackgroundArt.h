@@ -1,6 +1,7 @@
 #pragma once
-// The field's backgrounds, one per range of stages: meadow, forest, desert,
-// snowfields, volcano, castle, swamp, graveyard night, sky realm and the void.
+// The field's backgrounds, one per range of ten stages, in the order the
+// monsters travel: meadow, forest, swamp, desert, snowfields, haunted night,
+// volcano, sea coast, the demons' fortress and the void.
 // Each shows the sky and the far land behind the monster's mound, the ground
 // with the heroes' arena, the spawn portal and the darker strip under the
 // field. Pixel art at half the screen's resolution, shown with nearest sampling.

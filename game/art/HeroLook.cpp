@@ -54,30 +54,42 @@ struct NamedRole {
     HeroRole role;
 };
 
-// Checked in order, so "dragoon" and "saint" win over "dragon" and "sword".
-constexpr std::array<NamedRole, 30> NAMED_ROLES{{
+// Checked in order, so "dragoon", "slayer" and "saint" win over "dragon" and "sword".
+constexpr std::array<NamedRole, 42> NAMED_ROLES{{
     {"king", {HeroWeapon::Sword, HeroOffhand::None, HeroHeadgear::Crown}},
     {"queen", {HeroWeapon::Wand, HeroOffhand::None, HeroHeadgear::Crown}},
-    {"celestial", {HeroWeapon::Wand, HeroOffhand::None, HeroHeadgear::Halo}},
+    {"legend", {HeroWeapon::Greatsword, HeroOffhand::None, HeroHeadgear::Crown}},
+    {"demigod", {HeroWeapon::Hammer, HeroOffhand::None, HeroHeadgear::Halo}},
+    {"time", {HeroWeapon::Orb, HeroOffhand::Book, HeroHeadgear::Hood}},
+    {"celestial", {HeroWeapon::Spear, HeroOffhand::Shield, HeroHeadgear::Halo}},
     {"angel", {HeroWeapon::Wand, HeroOffhand::None, HeroHeadgear::Halo}},
     {"titan", {HeroWeapon::Hammer, HeroOffhand::None, HeroHeadgear::HornHelm}},
     {"phoenix", {HeroWeapon::Spear, HeroOffhand::None, HeroHeadgear::Helmet}},
     {"dragoon", {HeroWeapon::Spear, HeroOffhand::None, HeroHeadgear::DragonHelm}},
+    {"slayer", {HeroWeapon::Axe, HeroOffhand::Shield, HeroHeadgear::DragonHelm}},
     {"dragon", {HeroWeapon::Greatsword, HeroOffhand::Shield, HeroHeadgear::DragonHelm}},
+    {"hunter", {HeroWeapon::Bow, HeroOffhand::None, HeroHeadgear::Mask}},
     {"storm", {HeroWeapon::Staff, HeroOffhand::None, HeroHeadgear::Hood}},
+    {"sage", {HeroWeapon::Staff, HeroOffhand::Book, HeroHeadgear::PointyHat}},
     {"saint", {HeroWeapon::Greatsword, HeroOffhand::None, HeroHeadgear::Headband}},
+    {"spell", {HeroWeapon::Sword, HeroOffhand::Book, HeroHeadgear::Headband}},
     {"warlord", {HeroWeapon::Axe, HeroOffhand::Shield, HeroHeadgear::HornHelm}},
+    {"gladiator", {HeroWeapon::Sword, HeroOffhand::Shield, HeroHeadgear::Helmet}},
     {"templar", {HeroWeapon::Greatsword, HeroOffhand::None, HeroHeadgear::Helmet}},
+    {"rune", {HeroWeapon::Greatsword, HeroOffhand::Shield, HeroHeadgear::Helmet}},
     {"warlock", {HeroWeapon::Orb, HeroOffhand::Book, HeroHeadgear::Hood}},
-    {"necro", {HeroWeapon::Orb, HeroOffhand::None, HeroHeadgear::Hood}},
+    {"necro", {HeroWeapon::Staff, HeroOffhand::None, HeroHeadgear::Hood}},
     {"assassin", {HeroWeapon::Daggers, HeroOffhand::None, HeroHeadgear::Mask}},
-    {"rogue", {HeroWeapon::Daggers, HeroOffhand::None, HeroHeadgear::Mask}},
+    {"rogue", {HeroWeapon::Daggers, HeroOffhand::None, HeroHeadgear::Hood}},
     {"ninja", {HeroWeapon::Daggers, HeroOffhand::None, HeroHeadgear::Mask}},
     {"paladin", {HeroWeapon::Hammer, HeroOffhand::Shield, HeroHeadgear::Helmet}},
     {"berserker", {HeroWeapon::Axe, HeroOffhand::None, HeroHeadgear::HornHelm}},
     {"barbarian", {HeroWeapon::Axe, HeroOffhand::None, HeroHeadgear::Headband}},
     {"cleric", {HeroWeapon::Mace, HeroOffhand::Book, HeroHeadgear::Mitre}},
     {"priest", {HeroWeapon::Mace, HeroOffhand::Book, HeroHeadgear::Mitre}},
+    {"battle_mage", {HeroWeapon::Sword, HeroOffhand::None, HeroHeadgear::PointyHat}},
+    {"apprentice", {HeroWeapon::Wand, HeroOffhand::Book, HeroHeadgear::PointyHat}},
+    {"archmage", {HeroWeapon::Staff, HeroOffhand::Book, HeroHeadgear::PointyHat}},
     {"mage", {HeroWeapon::Staff, HeroOffhand::None, HeroHeadgear::PointyHat}},
     {"wizard", {HeroWeapon::Staff, HeroOffhand::None, HeroHeadgear::PointyHat}},
     {"monk", {HeroWeapon::Fists, HeroOffhand::None, HeroHeadgear::Headband}},
@@ -120,9 +132,7 @@ HeroLook HeroLook::Of(int number, std::string_view spriteName) {
 
     if (!RoleFromName(spriteName, look.role)) look.role = ROLE_CYCLE[size_t(n) % ROLE_CYCLE.size()];
     // The last tiers wear crowns where they would show bare hair.
-    if (look.tier >= 6 && (look.role.headgear == HeroHeadgear::Hair || look.role.headgear == HeroHeadgear::Headband)) {
-        look.role.headgear = HeroHeadgear::Crown;
-    }
+    if (look.tier >= 6 && look.role.headgear == HeroHeadgear::Hair) look.role.headgear = HeroHeadgear::Crown;
 
     const bool celestial = look.tier == TIER_COUNT - 1;
     const float hueStep = celestial ? CELESTIAL_HUE_STEP * float(step) : HUE_STEPS[size_t(step)];

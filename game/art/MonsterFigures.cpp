@@ -332,7 +332,11 @@ MonsterCrest MonsterFigures::Knight(Sketch& sketch, const MonsterLook& look) {
     sketch.ShadedEllipse(20, 54, 5, 7.5f, look.accent);
     sketch.MirroredShadedEllipse(26, 40, 7, 5.5f, metal);
     sketch.MirroredPolygon({{22, 37}, {18, 29}, {26, 35}}, metal.light);
-    sketch.Polygon({{38, 20}, {46, 8}, {52, 10}, {44, 22}}, look.accent.mid);
+    if (look.trait == MonsterTrait::Horns) {
+        MonsterFeatures::Horns(sketch, look, {40, 24}, 16, 14);
+    } else {
+        sketch.Polygon({{38, 20}, {46, 8}, {52, 10}, {44, 22}}, look.accent.mid);
+    }
     sketch.ShadedEllipse(40, 30, 11, 11, metal);
     sketch.Rect(31, 28.5f, 18, 3.5f, HOLLOW);
     sketch.Glow(40, 30, 10, 4, glow.WithAlpha(140), 2);

@@ -34,6 +34,14 @@ MonsterCrest MonsterShapes::Slime(Sketch& sketch, const MonsterLook& look) {
     sketch.Ellipse(60, 71, 3, 2.5f, look.body.dark);
     sketch.Ellipse(29, 42, 5, 3, look.body.shine);
     sketch.Ellipse(36, 38.5f, 1.8f, 1.4f, WHITE);
+    if (look.trait == MonsterTrait::RoundEars) {  // a toad: eyes on bumps and a wide mouth
+        sketch.MirroredShadedEllipse(29, 37, 7, 6.5f, look.body);
+        MonsterFeatures::Eyes(sketch, look, {29, 36.5f}, 4.3f);
+        sketch.Rect(25, 58, 30, 2, MOUTH);
+        sketch.MirroredEllipse(22, 55, 3, 1.4f, BLUSH);
+        sketch.Ellipse(40, 65, 14, 5, look.belly.mid);
+        return {{40, 30}, 30};
+    }
     MonsterFeatures::Eyes(sketch, look, {31, 54}, 4.3f);
     sketch.MirroredEllipse(25, 61, 3, 1.4f, BLUSH);
     Smile(sketch, 40, 62, 3.2f);
@@ -185,7 +193,11 @@ MonsterCrest MonsterShapes::Octopus(Sketch& sketch, const MonsterLook& look) {
     sketch.Ellipse(30, 26, 3.5f, 2.5f, look.belly.light);
     sketch.Ellipse(50, 22, 2.5f, 2, look.belly.light);
     sketch.Ellipse(53, 32, 2, 1.6f, look.belly.light);
-    MonsterFeatures::Eyes(sketch, look, {32, 46}, 4.2f);
+    if (look.trait == MonsterTrait::OneEye) {
+        MonsterFeatures::Eye(sketch, look, {40, 43}, 7);
+    } else {
+        MonsterFeatures::Eyes(sketch, look, {32, 46}, 4.2f);
+    }
     sketch.Ellipse(40, 55, 3, 2.2f, MOUTH);
     return {{40, 17}, 28};
 }

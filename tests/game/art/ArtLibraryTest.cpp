@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "game/art/ArtFixture.h"
+#include "game/art/ArtLibrary.h"
+#include "game/art/ContactSheetScene.h"
+#include "game/art/EffectPresets.h"
+#include "game/art/HeroArt.h"
+#include "game/art/MonsterArt.h"
+#include "game/content/HeroCatalogLoader.h"
+#include "game/content/ItemCatalogLoader.h"
+#include "game/content/MonsterCatalogLoader.h"
+#include "game/economy/HeroProfile.h"
+#include "game/economy/ItemProfile.h"
+#include "game/economy/MonsterProfile.h"
+
+namespace game {
+namespace {
+
+class ArtLibraryTest : public testing::Test {
+protected:
+    // Other tests see the shipped catalogs' names again.
+    void TearDown() override {
+        ArtLibrary::Register(HeroCatalogLoader::Load(HEROFOLD_CONTENT_DIR), MonsterCatalogLoader::Load(HEROFOLD_CONTENT_DIR),
+                             ItemCatalogLoader::Load(HEROFOLD_CONTENT_DIR));
+    }
+    DrawingEngine drawing;
+};
+
+TEST_F(ArtLibraryTest, SpritesAreMadeOnceAtTheirPictureSizeAndPivot) {
+    ASSERT_TRUE(drawing.renderer());
+    const engine::Sprite hero = ArtLibrary::HeroSprite(7);
+    ASSERT_TRUE(hero.texture);
+    EXPECT_EQ(hero.texture->Width(), HeroArt::WIDTH);
+    EXPECT_EQ(hero.texture->Height(), HeroArt::HEIGHT);
+    EXPECT_FLOAT_EQ(hero.pixelsPerUnit, HeroArt::PixelsPerUnit(7));
+    EXPECT_FLOAT_EQ(hero.pivot.y, HeroArt::Pivot().y);
+    EXPECT_EQ(ArtLibrary::HeroSprite(7).texture, hero.texture);
+
+    const engine::Sprite boss = ArtLibrary::MonsterSprite(9), minion = ArtLibrary::MonsterSprite(8);
+    ASSERT_TRUE(boss.texture && minion.texture);
+    EXPECT_GT(boss.WorldSize().y, minion.WorldSize().y);
+    EXPECT_EQ(boss.texture->Filter(), engine::TextureFilter::Nearest);
+}
+
+TEST_F(ArtLibraryTest, CatalogSpriteNamesAndIconNamesFindTheirPictures) {
+    HeroProfile archer;
+    archer.Sprite = "heroes/archer";
+    MonsterProfile bat;
+    bat.Sprite = "monsters/cave_bat";
+    ItemProfile magnet;
+    magnet.Sprite = "items/lodestone";
+    magnet.MagneticTimeEnabled = true;
+    ArtLibrary::Register({HeroProfile{}, archer}, {MonsterProfile{}, bat}, {magnet});
+
+    EXPECT_EQ(ArtLibrary::Sprite("heroes/archer").texture, ArtLibrary::HeroSprite(1).texture);
+    EXPECT_EQ(ArtLibrary::Sprite("monsters/cave_bat").texture, ArtLibrary::MonsterSprite(1).texture);
+    EXPECT_EQ(ArtLibrary::Sprite("items/lodestone").texture, ArtLibrary::IconSprite(Icon::Magnet).texture);
+    EXPECT_EQ(ArtLibrary::Sprite("lock").texture, ArtLibrary::IconSprite(Icon::Lock).texture);
+    EXPECT_TRUE(SamePixels(ArtLibrary::DrawHero(1), HeroArt::Draw(1, "heroes/archer")));
+    EXPECT_FALSE(ArtLibrary::Sprite("heroes/nobody").texture);
+    EXPECT_FALSE(ArtLibrary::IconSprite("no_such_icon").texture);
+}
+
+TEST(ArtLibraryWithoutDrawingTest, SpritesHaveNoTexture) {
+    EXPECT_FALSE(ArtLibrary::HeroSprite(0).texture);
+    EXPECT_FALSE(ArtLibrary::Background(0).texture);
+}
+
+TEST_F(ArtLibraryTest, HitEffectsWaitToBePlayedAndOneShotEffectsRemoveThemselves) {
+    engine::Scene& scene = drawing.engine().scene();
+    for (const engine::Prefab& hit : EffectPresets::HitEffects()) {
+        SCOPED_TRACE(hit.name());
+        auto* particles = hit.Instantiate(scene).GetComponent<engine::ParticleSystem>();
+        ASSERT_TRUE(particles);
+        EXPECT_TRUE(particles->sprite.texture);
+        drawing.engine().RunFrames(2);
+        EXPECT_FALSE(particles->IsAlive()) << "pooled hits play only when asked";
+    }
+    for (const engine::Prefab& once : {EffectPresets::DeathEffect(), EffectPresets::LandingEffect(), EffectPresets::CelebrationEffect()}) {
+        SCOPED_TRACE(once.name());
+        engine::GameObject& effect = once.Instantiate(scene);
+        drawing.engine().RunFrames(2);
+        EXPECT_TRUE(effect.GetComponent<engine::ParticleSystem>()->IsAlive());
+        drawing.engine().Step(4);
+        EXPECT_EQ(scene.Find(once.name()), nullptr);
+    }
+}
+
+// The sheet is kept as contact-sheet.png in the build folder for a person to look at.
+TEST_F(ArtLibraryTest, ContactSheetShowsEveryHeroAndMonster) {
+    ASSERT_TRUE(drawing.renderer());
+    ContactSheetScene::Register(drawing.engine());
+    drawing.engine().LoadScene(ContactSheetScene::NAME);
+    drawing.engine().RunFrames(1);
+    engine::SceneRenderer::Current()->DrawFrame(drawing.engine().scene());
+    drawing.renderer()->Present();
+    ASSERT_TRUE(drawing.renderer()->SavePng((std::filesystem::path(HEROFOLD_TEST_BINARY_DIR) / "contact-sheet.png").string()));
+
+    const engine::Color32 page = drawing.renderer()->ReadPixel(2, 2);
+    // Pixels of a cell that differ from a colour: the picture drawn over its page or strip.
+    auto drawnIn = [&](int left, int top, int width, int height, engine::Color32 behind) {
+        int drawn = 0;
+        for (int y = top; y < top + height; ++y) {
+            for (int x = left; x < left + width; ++x) drawn += !(drawing.renderer()->ReadPixel(x, y) == behind);
+        }
+        return drawn;
+    };
+    constexpr int COLUMNS = ContactSheetScene::COLUMNS, WIDTH = ContactSheetScene::CELL_WIDTH;
+    for (int number = 0; number < ContactSheetScene::HERO_COUNT; ++number) {
+        const int top = ContactSheetScene::TOP + number / COLUMNS * ContactSheetScene::HERO_CELL_HEIGHT;
+        EXPECT_GT(drawnIn(number % COLUMNS * WIDTH, top, WIDTH, ContactSheetScene::HERO_CELL_HEIGHT, page), 500)
+            << "hero " << number;
+    }
+    for (int stage = 0; stage < ContactSheetScene::MONSTER_COUNT; ++stage) {
+        const int top = ContactSheetScene::MONSTERS_TOP + stage / COLUMNS * ContactSheetScene::MONSTER_CELL_HEIGHT;
+        const engine::Color32 strip = drawing.renderer()->ReadPixel(stage % COLUMNS * WIDTH + 1, top + 1);
+        EXPECT_FALSE(strip == page);
+        // The middle of the cell, where neighbours' bosses do not reach.
+        EXPECT_GT(drawnIn(stage % COLUMNS * WIDTH + 12, top + 10, WIDTH - 24, ContactSheetScene::MONSTER_CELL_HEIGHT - 10, strip), 800)
+            << "stage " << stage;
+    }
+}
+
+}  // namespace
+}  // namespace game
