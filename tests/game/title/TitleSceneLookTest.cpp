@@ -24,10 +24,19 @@ bool ShowsCard(TitleSceneHarness& title, int x, int y) {
 }
 
 TEST(TitleSceneLookTest, TitleInBothLanguages) {
-    for (const char* locale : {"en", "ko"}) {
+    for (const std::string locale : {"en", "ko"}) {
         TitleSceneHarness title({.draw = true, .locale = locale});
         title.Step(1.0f);
         ASSERT_TRUE(title.SavePng(Shot(locale)));
+        if (locale == "ko") {
+            title.manager().OpenHelpPanel();
+            title.manager().OpenCloudPanel();
+            title.RunFrames(2);
+            ASSERT_TRUE(title.SavePng(Shot("cloud-ko")));
+            title.manager().CloseCloudPanel();
+            title.RunFrames(2);
+            ASSERT_TRUE(title.SavePng(Shot("help-ko")));
+        }
     }
 }
 
