@@ -10,13 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/economy/HeroProfile.h"
-#include "game/field/HeroSprites.h"
+#include "game/art/ArtLibrary.h"
+#include "game/art/HeroArt.h"
 #include "game/locale/LanguageManager.h"
 #include "game/title/AndroidEscapeManager.h"
 #include "game/title/CloudPanelBuilder.h"
 #include "game/title/HelpPanelBuilder.h"
-#include "game/title/TitleArt.h"
 #include "game/title/TitleSceneManager.h"
 #include "game/title/VersionChecker.h"
 #include "game/ui/DialogBuilder.h"
@@ -36,13 +35,14 @@ constexpr int TITLE_CANVAS_ORDER = 0;
 constexpr int OVERLAY_CANVAS_ORDER = 10;
 constexpr engine::Vector2 START_BUTTON{440, 128};
 constexpr engine::Vector2 SMALL_BUTTON{250, 100};
-constexpr float EMBLEM_SIZE = 230;
+// The logo's pixel art three times over.
+constexpr engine::Vector2 LOGO_SIZE{600, 216};
 // The heroes shown on the title, by number: one of each look from the first to the strongest.
 constexpr int PARADE[] = {0, 4, 9, 14, 19};
 constexpr float PARADE_SPACING = 124;
-constexpr float HERO_HEIGHT = 150;
-// Where the heroes' pictures begin above the parade's bottom, so their feet stand on the ground strip.
-constexpr float GROUND_FEET = 14;
+constexpr float HERO_HEIGHT = 180;
+// Where the heroes' pictures begin, below the middle of the ground strip, so their feet stand on it.
+constexpr float GROUND_FEET = 22 - HERO_HEIGHT * (HeroArt::HEIGHT - HeroArt::FEET) / HeroArt::HEIGHT;
 
 engine::GameObject& BuildCanvas(engine::Scene& scene, const char* name, int sortingOrder) {
     engine::GameObject& canvas = scene.CreateObject(name);
@@ -62,19 +62,14 @@ engine::RectTransform& PlaceFromTop(engine::GameObject& object, engine::Vector2 
 
 engine::Transform& BuildLogo(engine::GameObject& canvas) {
     engine::GameObject& logo = Theme::Element(canvas, "Logo");
-    PlaceFromTop(logo, {640, 460}, 0, TitleScene::LOGO_Y);
+    PlaceFromTop(logo, {LOGO_SIZE.x, LOGO_SIZE.y + 70}, 0, TitleScene::LOGO_Y);
 
-    auto& emblem = Theme::Element(logo, "Emblem").AddComponent<engine::Image>();
-    Theme::RectOf(emblem.gameObject()).Place({0.5f, 1}, {EMBLEM_SIZE, EMBLEM_SIZE}, {0, 0});
-    emblem.sprite = TitleArt::Emblem();
-    if (!emblem.sprite.texture) emblem.color = Theme::GOLD;
-    emblem.preserveAspect = true;
-    emblem.raycastTarget = false;
-
-    engine::Label& name = Theme::Text(logo, "Name", "Herofold", Theme::TextRole::Title);
-    name.fontSize = 96;
-    name.outlineWidth = 6;
-    Theme::RectOf(name.gameObject()).Place({0.5f, 1}, {640, 120}, {0, -EMBLEM_SIZE - 10});
+    auto& art = Theme::Element(logo, "Art").AddComponent<engine::Image>();
+    Theme::RectOf(art.gameObject()).Place({0.5f, 1}, LOGO_SIZE, {0, 0});
+    art.sprite = ArtLibrary::Logo();
+    if (!art.sprite.texture) art.color = Theme::GOLD;
+    art.preserveAspect = true;
+    art.raycastTarget = false;
 
     engine::Label& tagline =
         LocaleWidgets::Text(logo, "Tagline", "용사를 합성하고 몬스터를 물리치세요!", "Merge heroes, beat the monsters!",
@@ -83,7 +78,7 @@ engine::Transform& BuildLogo(engine::GameObject& canvas) {
     tagline.bold = true;
     tagline.outlineColor = Theme::OUTLINE;
     tagline.outlineWidth = 2;
-    Theme::RectOf(tagline.gameObject()).Place({0.5f, 1}, {640, 50}, {0, -EMBLEM_SIZE - 140});
+    Theme::RectOf(tagline.gameObject()).Place({0.5f, 0}, {640, 50}, {0, 0});
     return logo.transform();
 }
 
@@ -95,13 +90,11 @@ void BuildParade(engine::GameObject& canvas) {
     ground.raycastTarget = false;
     const float first = -PARADE_SPACING * (std::size(PARADE) - 1) / 2.0f;
     for (std::size_t i = 0; i < std::size(PARADE); ++i) {
-        HeroProfile profile;
-        profile.Number = PARADE[i];
         auto& hero = Theme::Element(parade, "Hero").AddComponent<engine::Image>();
-        hero.sprite = HeroSprites::Get(profile);
+        hero.sprite = ArtLibrary::HeroSprite(PARADE[i]);
         hero.preserveAspect = true;
         hero.raycastTarget = false;
-        const float width = HERO_HEIGHT * HeroSprites::WIDTH / HeroSprites::HEIGHT;
+        const float width = HERO_HEIGHT * HeroArt::WIDTH / HeroArt::HEIGHT;
         Theme::RectOf(hero.gameObject()).Place({0.5f, 0}, {width, HERO_HEIGHT},
                                                {first + PARADE_SPACING * static_cast<float>(i), GROUND_FEET});
     }

@@ -35,9 +35,9 @@ public:
 
     // Layout, in reference screen pixels from the top.
     static constexpr float LOGO_Y = 330;
-    static constexpr float HEROES_Y = 690;
-    static constexpr float START_Y = 880;
-    static constexpr float SECOND_ROW_Y = 1020;
+    static constexpr float HEROES_Y = 650;
+    static constexpr float START_Y = 860;
+    static constexpr float SECOND_ROW_Y = 1000;
 
     static void Build(engine::Scene& scene, const Services& services);
     static void Register(engine::Engine& engine, Services services);
