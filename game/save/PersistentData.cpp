@@ -14,6 +14,7 @@
 #include "game/save/PersistentDataWriter.h"
 #include "game/stages/Enemy.h"
 #include "game/stages/EnemyGenerator.h"
+#include "game/ui/CollectionWindow.h"
 
 namespace game {
 
@@ -86,8 +87,14 @@ void PersistentData::ApplyToGame() {
         hero.CombineLock = saved.CombineLock;
         if (saved.Found) CloudManager::ReportScoreHeroRank(static_cast<int64_t>(i) + 1);
     }
+    // Cards the book has not built yet ignore this; it builds them from the catalog restored here.
+    CollectionWindow* book = CollectionWindow::Instance;
+    for (std::size_t i = 0; book && i < Covered(game.HeroProfiles, HeroProfiles.size()); ++i) {
+        book->ApplyUnitStatusByIndex(static_cast<int32_t>(i), game.HeroProfiles[i]);
+    }
     for (std::size_t i = 0; i < Covered(game.MonsterProfiles, MonsterProfiles.size()); ++i) {
         game.MonsterProfiles[i].Found = MonsterProfiles[i].Found;
+        if (book) book->ApplyEnemyStatusByIndex(static_cast<int32_t>(i), game.MonsterProfiles[i]);
         if (MonsterProfiles[i].Found) CloudManager::ReportScoreBossRank(static_cast<int64_t>(i));
     }
     for (std::size_t i = 0; i < Covered(game.ItemProfiles, ItemProfiles.size()); ++i) {
