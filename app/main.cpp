@@ -21,7 +21,12 @@
 #include "engine/store/StoreSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiInput.h"
+#include "game/save/CloudManager.h"
+#include "game/save/GameServicesIds.h"
 #include "game/scenes/MainScene.h"
+#include "game/services/GameServicesSetup.h"
+#include "game/title/TitleScene.h"
+#include "platform/StandInGameServices.h"
 #include "platform/StandInReviewPrompt.h"
 
 namespace {
@@ -79,14 +84,21 @@ int main(int argc, char** argv) {
     auto& sceneRenderer = engine.AddSystem<engine::SceneRenderer>(*renderer);
 
     platform::StandInReviewPrompt reviewPrompt(folder, engine.mainThread());
+    platform::StandInGameServices gameServices(folder, engine.mainThread(), game::GameServicesIds::StandInConfig());
+    // Hands the client to CloudManager and keeps the services' sheets on screen across scenes.
+    game::GameServicesSetup::Install(engine.scene(), gameServices);
     engine::RegisterShowcaseScene(engine);
+    game::TitleScene::Register(engine, {.audio = &audio});
     game::MainScene::Register(engine, {.audio = &audio, .reviewPrompt = &reviewPrompt});
 
-    const std::string firstScene = options.scene.empty() ? game::MainScene::NAME : options.scene;
+    const std::string firstScene = options.scene.empty() ? game::TitleScene::NAME : options.scene;
     if (!engine.HasScene(firstScene)) {
         std::fprintf(stderr, "herofold: unknown scene '%s'\n", firstScene.c_str());
         return 2;
     }
+    // The title scene reads the saved game; any other first scene must find it read, or its
+    // first save would replace the player's game with a new one.
+    if (firstScene != game::TitleScene::NAME) game::CloudManager::LoadFromLocal();
     engine.LoadScene(firstScene);
     engine.SetRunLimit(options.seconds);
     engine.Run(options.speed.value_or(options.headless ? 0.0f : 1.0f));
