@@ -21,6 +21,7 @@
 #include "engine/store/StoreSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiInput.h"
+#include "game/art/ContactSheetScene.h"
 #include "game/save/CloudManager.h"
 #include "game/save/GameServicesIds.h"
 #include "game/scenes/MainScene.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     // Hands the client to CloudManager and keeps the services' sheets on screen across scenes.
     game::GameServicesSetup::Install(engine.scene(), gameServices);
     engine::RegisterShowcaseScene(engine);
+    game::ContactSheetScene::Register(engine);
     game::TitleScene::Register(engine, {.audio = &audio});
     game::MainScene::Register(engine, {.audio = &audio, .reviewPrompt = &reviewPrompt});
 
