@@ -61,13 +61,6 @@ float JsonWriter::Finite(float value) {
     return value > 0 ? FLT_MAX : -FLT_MAX;
 }
 
-void JsonWriter::Bool(bool value) {
-    char* at = ValueRoom(5);
-    std::memcpy(at, value ? "true" : "false", value ? 4 : 5);
-    at_ = at + (value ? 4 : 5);
-    AfterValue();
-}
-
 void JsonWriter::String(std::string_view text) {
     if (needsComma_) Append(",", 1);
     Quoted(text);

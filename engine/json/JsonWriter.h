@@ -83,7 +83,12 @@ public:
         at_ = std::to_chars(at, at + MAX_NUMBER_CHARS, value).ptr;
         AfterValue();
     }
-    void Bool(bool value);
+    void Bool(bool value) {
+        char* at = ValueRoom(5);
+        std::memcpy(at, value ? "true" : "false", value ? 4 : 5);
+        at_ = at + (value ? 4 : 5);
+        AfterValue();
+    }
     // UTF-8 passes through; quotes, backslashes and control characters are
     // escaped, and bytes that are not valid UTF-8 become U+FFFD.
     void String(std::string_view text);
