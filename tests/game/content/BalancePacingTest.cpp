@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/content/ContentLoader.h"
@@ -125,7 +126,9 @@ TEST_F(BalancePacingTest, NoStageStallsAndNoTenStagesFlyBy) {
             const bool boss = stage % 10 == 0;  // stage is the one just beaten, counted from 1
             EXPECT_LE(reached[stage] - reached[stage - 1], (boss ? 20 : 8) * MINUTE);
             // From the third ten on, ten stages take a while: the curve is felt, not rushed.
-            if (stage % 10 == 0 && stage >= 30) EXPECT_GE(reached[stage] - reached[stage - 10], 5 * MINUTE);
+            if (stage % 10 == 0 && stage >= 30) {
+                EXPECT_GE(reached[stage] - reached[stage - 10], 5 * MINUTE);
+            }
         }
     }
 }
@@ -136,7 +139,8 @@ TEST_F(BalancePacingTest, EveryRebornMakesTheNextRunFaster) {
         ASSERT_EQ(runs.size(), static_cast<std::size_t>(RUNS)) << "seed " << session->seed;
         EXPECT_LE(runs[1].seconds, runs[0].seconds / 2) << "seed " << session->seed;
         for (std::size_t run = 2; run < runs.size(); ++run) {
-            EXPECT_LT(runs[run].seconds, runs[run - 1].seconds) << "seed " << session->seed << ", run " << run + 1;
+            EXPECT_LT(runs[run].seconds, runs[run - 1].seconds)
+                << "seed " << session->seed << ", run " << run + 1;
         }
     }
 }
@@ -144,7 +148,8 @@ TEST_F(BalancePacingTest, EveryRebornMakesTheNextRunFaster) {
 void BalancePacingTest::WriteReport(const char* path) {
     std::ofstream out(path);
     out << "| Player | Seed | Run | To the last stage | First merge | First kill | First 10 min: kills, new "
-           "heroes, purchases | Longest quiet | Ads | Top hero |\n|---|---|---|---|---|---|---|---|---|---|\n";
+           "heroes, purchases | Longest quiet | Ads | Top hero "
+           "|\n|---|---|---|---|---|---|---|---|---|---|\n";
     for (const Session& session : *sessions_) {
         for (std::size_t run = 0; run < session.runs.size(); ++run) {
             const RunLog& log = session.runs[run];
@@ -179,9 +184,10 @@ void BalancePacingTest::WriteReport(const char* path) {
             return minute < perMinute.size() ? Number(perMinute[minute] / MINUTE) : std::string("-");
         };
         out << "| " << Clock(shot.seconds) << " | " << shot.stage + 1 << " | " << shot.topHero + 1 << " ("
-            << shot.topHeroLevel << ") | " << shot.improvement.maxUnitCount << " | " << shot.improvement.spawnTime
-            << " s | " << shot.improvement.fastImprovementRate << " % | +" << shot.improvement.attackPower
-            << " % | " << perSecond(first.damageEachMinute) << " | " << perSecond(first.goldEachMinute) << " |\n";
+            << shot.topHeroLevel << ") | " << shot.improvement.maxUnitCount << " | "
+            << shot.improvement.spawnTime << " s | " << shot.improvement.fastImprovementRate << " % | +"
+            << shot.improvement.attackPower << " % | " << perSecond(first.damageEachMinute) << " | "
+            << perSecond(first.goldEachMinute) << " |\n";
     }
 
     // The long tail of the hero catalog: after the third REBORN, playing on at the last stage.

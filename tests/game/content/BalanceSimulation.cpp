@@ -97,7 +97,8 @@ void BalanceSimulation::Step(RunLog& log) {
     }
     if (now_ >= nextLook_) {
         // A person's glances are irregular; fixed ones could lock onto the heroes' strike rhythm.
-        nextLook_ = now_ + habits_.attentionSeconds * std::uniform_real_distribution<double>(0.5, 1.5)(random_);
+        nextLook_ =
+            now_ + habits_.attentionSeconds * std::uniform_real_distribution<double>(0.5, 1.5)(random_);
         if (habits_.watchesAds) WatchAds(log);
         Merge(log);
         Shop(log);
@@ -132,7 +133,8 @@ void BalanceSimulation::Strike(const Hero& hero, RunLog& log) {
     int64_t damage = Game::StrikeDamage(profile.AttackPower, profile.Level, improvement_, rebornCount_);
     if (Roll() <= improvement_.criticalRate) damage = Game::CriticalDamage(damage, improvement_);
     log.strongestHit = std::max(log.strongestHit, damage);
-    const int64_t earned = Game::GoldWithRates(Game::HitGold(profile.AttackPower), improvement_, rebornCount_);
+    const int64_t earned =
+        Game::GoldWithRates(Game::HitGold(profile.AttackPower), improvement_, rebornCount_);
     gold_ += earned;
     const auto minute = static_cast<std::size_t>(now_ / 60);
     if (log.damageEachMinute.size() <= minute) log.damageEachMinute.resize(minute + 1, 0);
@@ -217,7 +219,8 @@ void BalanceSimulation::Merge(RunLog& log) {
 void BalanceSimulation::Combine(std::size_t first, std::size_t second, RunLog& log) {
     const int32_t highest = static_cast<int32_t>(heroProfiles_.size()) - 1;
     const int32_t number = field_[first].number;
-    const int32_t next = Roll() <= improvement_.fastImprovementRate ? std::min(number + 2, highest) : number + 1;
+    const int32_t next =
+        Roll() <= improvement_.fastImprovementRate ? std::min(number + 2, highest) : number + 1;
     field_.erase(field_.begin() + static_cast<std::ptrdiff_t>(second));
     field_.erase(field_.begin() + static_cast<std::ptrdiff_t>(first));
     if (log.firstMergeSeconds < 0) log.firstMergeSeconds = now_;
@@ -271,7 +274,8 @@ bool BalanceSimulation::BuyCheapestWithGold(RunLog& log) {
     }
     for (std::size_t i = 0; i < itemProfiles_.size(); ++i) {
         const ItemProfile& item = itemProfiles_[i];
-        if (item.PriceType != ImprovementItemPriceType::GoldPrice || AtLimit(i) || now_ < itemReadyAt_[i]) continue;
+        if (item.PriceType != ImprovementItemPriceType::GoldPrice || AtLimit(i) || now_ < itemReadyAt_[i])
+            continue;
         const int64_t price = content_.PricePolicy.GetPrice(item, item.Level);
         if (price < cheapest) {
             cheapest = price;
@@ -320,7 +324,8 @@ bool BalanceSimulation::BuyCheapestWithGems(RunLog& log) {
 void BalanceSimulation::WatchAds(RunLog& log) {
     for (std::size_t i = 0; i < itemProfiles_.size(); ++i) {
         const ItemProfile& item = itemProfiles_[i];
-        if (item.PriceType != ImprovementItemPriceType::AdPrice || AtLimit(i) || now_ < itemReadyAt_[i]) continue;
+        if (item.PriceType != ImprovementItemPriceType::AdPrice || AtLimit(i) || now_ < itemReadyAt_[i])
+            continue;
         if (BoostRunning(item)) continue;
         ++log.adsWatched;
         Buy(i, log);
@@ -352,7 +357,9 @@ double BalanceSimulation::SnapshotTime(std::size_t index) const {
 }
 
 Snapshot BalanceSimulation::TakeSnapshot() const {
-    Snapshot snapshot{now_, stage_};
+    Snapshot snapshot;
+    snapshot.seconds = now_;
+    snapshot.stage = stage_;
     for (const Hero& hero : field_) snapshot.topHero = std::max(snapshot.topHero, hero.number);
     snapshot.topHeroLevel = heroProfiles_[static_cast<std::size_t>(snapshot.topHero)].Level;
     snapshot.gold = gold_;

@@ -36,8 +36,8 @@ struct Snapshot {
 
 // What one run from stage 1 to the last stage looked like.
 struct RunLog {
-    int32_t rebornCount = 0;         // REBORNs done before the run
-    double seconds = 0;              // until the last stage was reached, or the time limit
+    int32_t rebornCount = 0;  // REBORNs done before the run
+    double seconds = 0;       // until the last stage was reached, or the time limit
     bool reachedLastStage = false;
     double firstMergeSeconds = -1;
     double firstKillSeconds = -1;
@@ -127,9 +127,9 @@ private:
     int64_t enemyHealth_ = 0;
     float spawnTimer_ = 0;
 
-    double now_ = 0;          // seconds since the run began
+    double now_ = 0;  // seconds since the run began
     double nextLook_ = 0;
-    double lastEvent_ = 0;    // of the first ten minutes
+    double lastEvent_ = 0;  // of the first ten minutes
     std::size_t snapshotsTaken_ = 0;
 };
 

@@ -52,8 +52,9 @@ const std::vector<ShownValue>& ShownValues() {
 }
 
 // Filled by hero rows only: an item row would show the hero at its own position.
-const std::set<std::string> HERO_ROW_PLACEHOLDERS = {"#UNIT_ATTACK_POWER_CURRENT", "#UNIT_ATTACK_SPEED_CURRENT",
-                                                     "#UNIT_ATTACK_POWER_NEXT", "#UNIT_ATTACK_SPEED_NEXT"};
+const std::set<std::string> HERO_ROW_PLACEHOLDERS = {"#UNIT_ATTACK_POWER_CURRENT",
+                                                     "#UNIT_ATTACK_SPEED_CURRENT", "#UNIT_ATTACK_POWER_NEXT",
+                                                     "#UNIT_ATTACK_SPEED_NEXT"};
 
 std::set<std::string> PlaceholdersIn(const std::string& text) {
     std::set<std::string> found;
@@ -76,7 +77,9 @@ bool HasHangul(const std::string& text) {
 
 // Whether the text holds this number on its own, not as part of a longer one ("60" is not in "600").
 bool HasNumber(const std::string& text, const std::string& number) {
-    const auto isNumberCharacter = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == ','; };
+    const auto isNumberCharacter = [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == ',';
+    };
     for (std::size_t at = text.find(number); at != std::string::npos; at = text.find(number, at + 1)) {
         const bool startsAlone = at == 0 || !isNumberCharacter(text[at - 1]);
         const std::size_t end = at + number.size();
@@ -87,8 +90,17 @@ bool HasNumber(const std::string& text, const std::string& number) {
 
 std::string Grouped(int64_t amount) {
     std::string digits = std::to_string(amount);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
     return digits;
+}
+
+// Whether a word starts somewhere in the text ("unit" is in "units", not in "community").
+bool HasWordStart(const std::string& text, const std::string& word) {
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        if (at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]))) return true;
+    }
+    return false;
 }
 
 std::string Lowered(std::string text) {
@@ -154,7 +166,9 @@ TEST_F(ShippedContentTest, StagesGrowHarderWithABossEveryTenthStageAndTheLastIsA
         SCOPED_TRACE(monsters[i].Name);
         if (i % STAGES_PER_BOSS == STAGES_PER_BOSS - 1) {
             EXPECT_GT(monsters[i].Health, 2 * monsters[i - 1].Health);
-            if (i + 1 < monsters.size()) EXPECT_GT(monsters[i].Health, monsters[i + 1].Health);
+            if (i + 1 < monsters.size()) {
+                EXPECT_GT(monsters[i].Health, monsters[i + 1].Health);
+            }
         } else {
             EXPECT_GT(monsters[i].Health, lastRegular);
             lastRegular = monsters[i].Health;
@@ -167,8 +181,9 @@ TEST_F(ShippedContentTest, ItemsFillEveryShopAndUseEveryWayOfPayingAndRewarding)
     std::set<ImprovementItemPriceType> priceTypes;
     bool waitingTime = false, goldBoost = false, attackBoost = false, goldGrant = false, gemGrant = false;
     for (const ItemProfile& item : content_->ItemProfiles) {
-        shops.insert(item.ItemType == ImprovementItemType::SkillImprovement ? ImprovementItemType::GoldImprovement
-                                                                           : item.ItemType);
+        shops.insert(item.ItemType == ImprovementItemType::SkillImprovement
+                         ? ImprovementItemType::GoldImprovement
+                         : item.ItemType);
         priceTypes.insert(item.PriceType);
         waitingTime |= item.TimeGapToBuy > 0;
         goldBoost |= item.GoldMultipleEnabled;
@@ -191,14 +206,20 @@ TEST_F(ShippedContentTest, OnlyTheFixedPositionsChangeTheCappedValuesAndLastingB
         const ItemProfile& item = items[i];
         SCOPED_TRACE(testing::Message() << "item " << i << " " << item.Name);
         // A cap raises the item at its fixed position to its limit: no other item may move the value.
-        if (i != ItemCatalogPositions::MAGNET_ITEM) EXPECT_TRUE(!item.MagneticTimeEnabled && item.MagneticTime == 0);
-        if (i != ItemCatalogPositions::GEM_ITEM) EXPECT_TRUE(!item.GemTimeEnabled && item.GemTime == 0);
+        if (i != ItemCatalogPositions::MAGNET_ITEM) {
+            EXPECT_TRUE(!item.MagneticTimeEnabled && item.MagneticTime == 0);
+        }
+        if (i != ItemCatalogPositions::GEM_ITEM) {
+            EXPECT_TRUE(!item.GemTimeEnabled && item.GemTime == 0);
+        }
         if (i != ItemCatalogPositions::DOUBLE_UP_ITEM_A && i != ItemCatalogPositions::DOUBLE_UP_ITEM_B) {
             EXPECT_EQ(item.FastImprovementRate, 0);
         }
         const bool lasting = std::any_of(ShownValues().begin(), ShownValues().end(),
                                          [&](const ShownValue& value) { return value.change(item) != 0; });
-        if (lasting) EXPECT_GT(item.MaxLevel, 0) << "a lasting bonus without a limit grows for ever";
+        if (lasting) {
+            EXPECT_GT(item.MaxLevel, 0) << "a lasting bonus without a limit grows for ever";
+        }
     }
 }
 
@@ -215,7 +236,8 @@ TEST_F(ShippedContentTest, EveryTextExistsInKoreanAndEnglishWithTheSamePlacehold
         EXPECT_TRUE(HasHangul(entry.ko)) << entry.ko;
         EXPECT_FALSE(HasHangul(entry.en)) << entry.en;
         EXPECT_EQ(PlaceholdersIn(entry.ko), PlaceholdersIn(entry.en));
-        for (const std::string& placeholder : PlaceholdersIn(entry.en)) EXPECT_TRUE(known.contains(placeholder)) << placeholder;
+        for (const std::string& placeholder : PlaceholdersIn(entry.en))
+            EXPECT_TRUE(known.contains(placeholder)) << placeholder;
     }
 }
 
@@ -227,15 +249,19 @@ TEST_F(ShippedContentTest, TextsUseOneWordForEachThing) {
         const LangEntry& entry = *content_->Lang.Find(key);
         SCOPED_TRACE(key);
         for (const auto& [wrong, right] : korean) EXPECT_EQ(entry.ko.find(wrong), std::string::npos) << right;
-        for (const auto& [wrong, right] : english) EXPECT_EQ(Lowered(entry.en).find(wrong), std::string::npos) << right;
+        for (const auto& [wrong, right] : english)
+            EXPECT_FALSE(HasWordStart(Lowered(entry.en), wrong)) << right;
         const std::size_t reborn = Lowered(entry.en).find("reborn");
-        if (reborn != std::string::npos) EXPECT_EQ(entry.en.substr(reborn, 6), "REBORN");
+        if (reborn != std::string::npos) {
+            EXPECT_EQ(entry.en.substr(reborn, 6), "REBORN");
+        }
     }
 }
 
 TEST_F(ShippedContentTest, NamesAndHeroLinesHoldNoPlaceholders) {
     std::vector<std::string> keys;
-    for (const HeroProfile& hero : content_->HeroProfiles) keys.insert(keys.end(), {hero.Name, hero.Description});
+    for (const HeroProfile& hero : content_->HeroProfiles)
+        keys.insert(keys.end(), {hero.Name, hero.Description});
     for (const MonsterProfile& monster : content_->MonsterProfiles) keys.push_back(monster.Name);
     for (const ItemProfile& item : content_->ItemProfiles) keys.push_back(item.Name);
     for (const std::string& key : keys) {
@@ -249,7 +275,8 @@ TEST_F(ShippedContentTest, ShopRowsShowTheCurrentAndNextValueOfWhatTheirItemChan
         const ItemProfile& item = content_->ItemProfiles[i];
         const std::set<std::string> shown = PlaceholdersIn(Text(item.Description).en);
         SCOPED_TRACE(testing::Message() << "item " << i << " " << item.Description);
-        for (const std::string& placeholder : HERO_ROW_PLACEHOLDERS) EXPECT_FALSE(shown.contains(placeholder));
+        for (const std::string& placeholder : HERO_ROW_PLACEHOLDERS)
+            EXPECT_FALSE(shown.contains(placeholder));
         for (const ShownValue& value : ShownValues()) {
             const bool changes = value.change(item) != 0;
             EXPECT_EQ(shown.contains("#" + value.name + "_CURRENT"), changes) << value.name;
@@ -286,7 +313,8 @@ TEST_F(ShippedContentTest, DescriptionsStateTheFixedNumbersOfTheirItem) {
             EXPECT_TRUE(HasNumber(text.en, number)) << number << " in " << text.en;
         }
         for (const int factor : times) {
-            EXPECT_NE(text.ko.find(std::to_string(factor) + "배"), std::string::npos) << factor << " in " << text.ko;
+            EXPECT_NE(text.ko.find(std::to_string(factor) + "배"), std::string::npos)
+                << factor << " in " << text.ko;
             ASSERT_TRUE(englishTimes.contains(factor)) << "a boost of " << factor << " times";
             EXPECT_NE(Lowered(text.en).find(englishTimes.at(factor)), std::string::npos) << text.en;
         }
@@ -308,14 +336,16 @@ TEST_F(ShippedContentTest, TheStrongestHitAndHealthOfTheFirstFourRunsFitIn64Bits
         critical += static_cast<long double>(item.CriticalDamage) * item.MaxLevel;
         multiple = std::max<long double>(multiple, item.AttackPowerMultiple);
     }
-    const long double hit = static_cast<long double>(strongest.AttackPower) * (level + 1) * (1 + attack / 100) *
-                            (1 + multiple / 100) * static_cast<long double>(Game::RebornFactor(3)) * (1 + critical / 100);
+    const long double hit = static_cast<long double>(strongest.AttackPower) * (level + 1) *
+                            (1 + attack / 100) * (1 + multiple / 100) *
+                            static_cast<long double>(Game::RebornFactor(3)) * (1 + critical / 100);
     EXPECT_LT(hit, static_cast<long double>(std::numeric_limits<int64_t>::max()))
         << strongest.Name << " at level " << level;
 
     // The last monster refills a hundredfold; after many REBORNs every monster's health is multiplied.
     const long double health = static_cast<long double>(content_->MonsterProfiles.back().Health);
-    EXPECT_LT(health * std::max(100, Game::MAX_REBORN_COUNT - 2), static_cast<long double>(std::numeric_limits<int64_t>::max()));
+    EXPECT_LT(health * std::max(100, Game::MAX_REBORN_COUNT - 2),
+              static_cast<long double>(std::numeric_limits<int64_t>::max()));
 }
 
 TEST_F(ShippedContentTest, EveryEntryHasItsOwnPicture) {
