@@ -320,10 +320,10 @@ void DrawMound(PixelBrush& brush, const Theme& theme, const engine::Rect& mound)
 void DrawArena(PixelBrush& brush, const Theme& theme, const engine::Rect& arena) {
     engine::PixelCanvas& canvas = brush.Canvas();
     const Color32 edge = Hex(theme.arenaEdge), fill = Hex(theme.arena);
-    canvas.FillRoundedRect({arena.x, arena.y + 4, arena.width, arena.height}, 18, Palette::Shade(edge, 0.7f));
-    canvas.FillRoundedRect(arena, 18, edge);
+    brush.RoundedRect({arena.x, arena.y + 4, arena.width, arena.height}, 18, Palette::Shade(edge, 0.7f));
+    brush.RoundedRect(arena, 18, edge);
     const engine::Rect inner{arena.x + 4, arena.y + 4, arena.width - 8, arena.height - 8};
-    canvas.FillRoundedRect(inner, 15, engine::Paint::Vertical(Palette::Mix(fill, Hex(0xffffff), 0.08f), Palette::Shade(fill, 0.92f)));
+    brush.RoundedRect(inner, 15, Palette::Mix(fill, Hex(0xffffff), 0.08f), Palette::Shade(fill, 0.92f));
     // The inner pattern never leaves the rounded fill: it is drawn only over the fill's own pixels.
     const Color32 pattern = Palette::Shade(fill, 0.94f);
     auto onFill = [&](int x, int y) { return canvas.GetPixel(x, y).a == 255 && x > inner.x + 3 && x < inner.x + inner.width - 3 && y > inner.y + 3 && y < inner.y + inner.height - 3; };

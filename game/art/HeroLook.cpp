@@ -27,9 +27,11 @@ constexpr std::array<TierStyle, HeroLook::TIER_COUNT> TIERS{{
     {44, 0.34f, 1.00f, 0x6fcfff, 0xfff0a0, 0xffffff, 0x9ff6ff},   // celestial pastels, sky and gold
 }};
 
-// Each hero of a tier turns the outfit a little further round the colour wheel;
-// the celestial tier goes all the way round, one pastel each.
-constexpr std::array<float, HeroLook::NUMBERS_PER_TIER> HUE_STEPS{0, 24, -22, 46, -44};
+// Each hero of a tier turns the outfit a little round the colour wheel and
+// lighter or darker, so neighbours differ at a glance and a tier stays one
+// family; the celestial tier goes all the way round, one pastel each.
+constexpr std::array<float, HeroLook::NUMBERS_PER_TIER> HUE_STEPS{0, 25, -25, 50, -50};
+constexpr std::array<float, HeroLook::NUMBERS_PER_TIER> VALUE_STEPS{0, -0.16f, 0.12f, -0.08f, 0.16f};
 constexpr float CELESTIAL_HUE_STEP = 72;
 constexpr std::array<uint32_t, 7> HAIRS{0x6b4226, 0xf2c14e, 0x2e2a3a, 0xc8553d, 0xdfe3ea, 0x4a6fd1, 0xf08bb4};
 
@@ -136,7 +138,7 @@ HeroLook HeroLook::Of(int number, std::string_view spriteName) {
 
     const bool celestial = look.tier == TIER_COUNT - 1;
     const float hueStep = celestial ? CELESTIAL_HUE_STEP * float(step) : HUE_STEPS[size_t(step)];
-    const float value = std::min(1.0f, style.value + 0.03f * float(step));
+    const float value = std::clamp(style.value + VALUE_STEPS[size_t(step)], 0.0f, 1.0f);
     look.outfit = Palette::RampOf(Palette::Hsv(style.hue + hueStep, style.saturation, value));
     const Color32 accent = Color32::Hex(style.accent);
     look.accent = Palette::RampOf(Palette::Hsv(Palette::Hue(accent) + hueStep * 0.5f, Saturation(accent), Value(accent)));

@@ -23,6 +23,20 @@ void PixelBrush::Rect(int x, int y, int width, int height, Color32 colour) {
     }
 }
 
+void PixelBrush::RoundedRect(engine::Rect rect, float radius, Color32 top, Color32 bottom) {
+    const int left = int(std::lround(rect.x)), first = int(std::lround(rect.y));
+    const int width = int(std::lround(rect.width)), height = int(std::lround(rect.height));
+    const float r = std::min(radius, float(std::min(width, height)) / 2);
+    for (int row = 0; row < height; ++row) {
+        // How far the corner's arc cuts into this row, measured at the row's centre.
+        const float fromEdge = float(std::min(row, height - 1 - row)) + 0.5f;
+        int inset = 0;
+        if (fromEdge < r) inset = int(std::lround(r - std::sqrt(std::max(0.0f, r * r - (r - fromEdge) * (r - fromEdge)))));
+        const Color32 colour = height > 1 ? Palette::Mix(top, bottom, float(row) / float(height - 1)) : top;
+        Rect(left + inset, first + row, width - 2 * inset, 1, colour);
+    }
+}
+
 void PixelBrush::Ellipse(float centreX, float centreY, float radiusX, float radiusY, Color32 colour) {
     if (radiusX <= 0 || radiusY <= 0) return;
     const int top = int(std::floor(centreY - radiusY)), bottom = int(std::ceil(centreY + radiusY));

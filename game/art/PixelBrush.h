@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Color32.h"
 #include "engine/render/PixelCanvas.h"
@@ -27,6 +28,9 @@ public:
     }
     // A ball lit from the upper left in the ramp's four tones.
     void ShadedEllipse(float centreX, float centreY, float radiusX, float radiusY, const Ramp& ramp);
+    // A rectangle with round corners, its colour going from top to bottom.
+    void RoundedRect(engine::Rect rect, float radius, engine::Color32 top, engine::Color32 bottom);
+    void RoundedRect(engine::Rect rect, float radius, engine::Color32 colour) { RoundedRect(rect, radius, colour, colour); }
     // A block lit from the upper left: light top row and left column, dark bottom and right.
     void ShadedRect(int x, int y, int width, int height, const Ramp& ramp);
     // A line `width` pixels thick with round ends.

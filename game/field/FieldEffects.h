@@ -1,7 +1,8 @@
 #pragma once
-// The particle effects of the field: the hit sparks on the monster (pooled,
-// played on demand), the burst where a monster dies and the ring where a new
-// hero lands after a REBORN (both remove themselves when they have played).
+// The particle effects of the field, in the art library's look
+// (game/art/EffectPresets): the hit effects on the monster (pooled, played on
+// demand), the burst where a monster dies and the ring where a new hero lands
+// after a REBORN (both remove themselves when they have played).
 #include <vector>
 
 #include "engine/core/Prefab.h"

@@ -1,10 +1,11 @@
 #pragma once
-// Code-drawn stand-in pictures of the heroes until the real art exists: a
-// small fighter whose colours, gear and size grow with its number, with the
-// number (as the player counts, from 1) on a badge on its chest. Feet at the
-// pivot. Pictures are made once per number and shared.
+// The heroes' pictures, drawn by the art library (game/art/HeroArt): a chibi
+// adventurer in its tier's colours with its class's gear, growing a little
+// with the number, which it shows (from 1) on a plate at its lower right.
+// Feet at the pivot. Pictures are made once per number and shared.
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/Sprite.h"
+#include "game/art/HeroArt.h"
 
 namespace game {
 
@@ -12,8 +13,8 @@ struct HeroProfile;
 
 class HeroSprites {
 public:
-    static constexpr int WIDTH = 80;
-    static constexpr int HEIGHT = 104;
+    static constexpr int WIDTH = HeroArt::WIDTH;
+    static constexpr int HEIGHT = HeroArt::HEIGHT;
 
     static engine::Sprite Get(const HeroProfile& hero);
     // The picture of a hero number.

@@ -1,10 +1,10 @@
 #pragma once
-// Code-drawn stand-in pictures of the monsters until the real art exists: a
-// horned beast whose colour, horns and eyes change from stage to stage, with
-// a cyclops every fifth stage. The pivot sits low in its body, where the
-// heroes strike. Made once per stage.
+// The monsters' pictures, drawn by the art library (game/art/MonsterArt): a
+// family's body in the stage's colours, every tenth stage a bigger, crowned
+// boss. The pivot sits low in its body, where the heroes strike. Made once per stage.
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/Sprite.h"
+#include "game/art/MonsterArt.h"
 
 namespace game {
 
@@ -12,11 +12,11 @@ struct MonsterProfile;
 
 class MonsterSprites {
 public:
-    static constexpr int WIDTH = 130;
-    static constexpr int HEIGHT = 120;
-    // Drawn as chunky pixels: two screen pixels per texture pixel.
-    static constexpr float PIXELS_PER_UNIT = 50;
-    static constexpr float PIVOT_HEIGHT = 0.25f;
+    // A boss's picture is BOSS_SIZE square.
+    static constexpr int WIDTH = MonsterArt::SIZE;
+    static constexpr int HEIGHT = MonsterArt::SIZE;
+    static constexpr float PIXELS_PER_UNIT = MonsterArt::PIXELS_PER_UNIT;
+    static constexpr float PIVOT_HEIGHT = MonsterArt::PIVOT_HEIGHT;
 
     static engine::Sprite Get(const MonsterProfile& monster);
     static engine::PixelCanvas Draw(int stage);

@@ -1,11 +1,14 @@
 #pragma once
-// The field's backgrounds: one full-screen picture per group of stages (a
-// meadow, a desert at dusk, a volcano at night), each switched by its
-// MapActivator. Each shows the sky where the monster stands, the ground with
-// the heroes' arena, and the spawn portal at the arena's bottom-left.
+// The field's backgrounds: one full-screen picture per group of ten stages
+// (drawn by the art library, game/art/BackgroundArt: meadow, forest, swamp,
+// desert, snowfields, haunted night, volcano, sea coast, the demons' fortress,
+// the void), each switched by its MapActivator. Each shows the sky where the
+// monster stands, the ground with the heroes' arena, and the spawn portal at
+// the arena's bottom-left.
 #include <vector>
 
 #include "engine/render/PixelCanvas.h"
+#include "game/art/BackgroundArt.h"
 
 namespace engine {
 class Scene;
@@ -15,12 +18,12 @@ namespace game {
 
 class StageBackgrounds {
 public:
-    static constexpr int WIDTH = 360;  // drawn at half the screen's resolution
-    static constexpr int HEIGHT = 640;
-    static constexpr float PIXELS_PER_UNIT = 50;
+    static constexpr int WIDTH = BackgroundArt::WIDTH;  // drawn at half the screen's resolution
+    static constexpr int HEIGHT = BackgroundArt::HEIGHT;
+    static constexpr float PIXELS_PER_UNIT = BackgroundArt::PIXELS_PER_UNIT;
     static constexpr int SORTING_ORDER = -100;
-    static constexpr int THEME_COUNT = 3;
-    static constexpr int STAGES_PER_THEME = 10;
+    static constexpr int THEME_COUNT = BackgroundArt::THEME_COUNT;
+    static constexpr int STAGES_PER_THEME = BackgroundArt::STAGES_PER_THEME;
 
     // The backgrounds for a catalog of this many monsters.
     static void Build(engine::Scene& scene, int monsterCount);

@@ -1,68 +1,234 @@
 #include "game/ui/SoundBank.h"
 
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Synth.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/audio/Loudness.h"
+#include "game/audio/MusicLoader.h"
+#include "game/audio/MusicSynth.h"
+#include "game/audio/Voice.h"
+#include "game/content/ContentError.h"
 #include "game/ui/SoundManager.h"
 
 namespace game {
 
 namespace {
 
-using engine::Envelope;
-using engine::Note;
 using engine::PcmBuffer;
-using engine::Synth;
-using engine::Waveform;
 
-constexpr Envelope BLIP{0.002f, 0.02f, 0.6f, 0.03f};
-constexpr Envelope PLUCK{0.002f, 0.08f, 0.3f, 0.08f};
+constexpr int RATE = engine::Synth::SAMPLE_RATE;
+constexpr std::array<std::string_view, SoundBank::EFFECT_COUNT> NAMES{
+    "spawn", "unit pick", "combine", "fast improvement", "ui click", "coin use", "collection", "coin", "dead", "attack"};
 
-float Pitch(int midiNote) { return Synth::NoteFrequency(midiNote); }
+// One voice of an effect: an instrument playing a pitch for a while, from a moment on.
+struct Layer {
+    Instrument instrument;
+    float frequency;
+    float seconds;
+    float at = 0;
+};
 
-// Notes of equal length, one after another.
-PcmBuffer Arpeggio(std::initializer_list<int> midiNotes, float noteSeconds, Waveform wave, float volume) {
-    std::vector<PcmBuffer> notes;
-    for (int note : midiNotes) notes.push_back(Synth::Tone(wave, Pitch(note), noteSeconds, BLIP, volume));
-    return Synth::Concatenate(notes);
+Instrument Make(VoiceWave wave, float attack, float decay, float sustain, float release, float volume) {
+    Instrument instrument;
+    instrument.wave = wave;
+    instrument.attack = attack;
+    instrument.decay = decay;
+    instrument.sustain = sustain;
+    instrument.release = release;
+    instrument.volume = volume;
+    return instrument;
 }
 
-// A cheerful eight-bar loop: a triangle melody over a soft square bass.
-PcmBuffer Music() {
-    constexpr float TEMPO = 132;
-    const std::vector<int> melody{72, 76, 79, 76, 74, 77, 81, 77, 72, 76, 79, 84, 83, 79, 74, 71,
-                                  69, 72, 76, 72, 71, 74, 77, 74, 72, 76, 79, 76, 74, 71, 72, 0};
-    const std::vector<int> bass{48, 53, 48, 55, 45, 50, 43, 48};
-    std::vector<Note> melodyNotes, bassNotes;
-    for (int note : melody) melodyNotes.push_back({note ? Pitch(note) : 0, 1});
-    for (int note : bass) bassNotes.push_back({Pitch(note), 4});
-    return Synth::Mix({Synth::Sequence(melodyNotes, TEMPO, Waveform::Triangle, PLUCK, 0.22f),
-                       Synth::Sequence(bassNotes, TEMPO, Waveform::Square, {0.01f, 0.2f, 0.5f, 0.2f}, 0.08f)});
+Instrument With(Instrument instrument, float slide, float lowPass = 0, float duty = 0.5f) {
+    instrument.slide = slide;
+    instrument.lowPass = lowPass;
+    instrument.duty = duty;
+    return instrument;
+}
+
+float Pitch(int midi) { return engine::Synth::NoteFrequency(midi); }
+
+PcmBuffer Render(const std::vector<Layer>& layers) {
+    float length = 0;
+    for (const Layer& layer : layers) length = std::max(length, layer.at + layer.seconds + layer.instrument.release);
+    PcmBuffer pcm;
+    pcm.sampleRate = RATE;
+    pcm.samples.assign(size_t(length * RATE) + 1, 0.0f);
+    uint32_t seed = 7;
+    for (const Layer& layer : layers) {
+        Voice::Add(pcm.samples, size_t(layer.at * RATE), RATE, layer.instrument, {layer.frequency, layer.seconds, 1, seed++});
+    }
+    Loudness::Normalise(pcm, SoundBank::EFFECT_RMS, SoundBank::EFFECT_PEAK);
+    return pcm;
+}
+
+// A run of notes, one after another, each `step` seconds after the last.
+void Arpeggio(std::vector<Layer>& layers, const Instrument& instrument, std::initializer_list<int> notes, float step,
+              float held, float from = 0) {
+    float at = from;
+    for (const int note : notes) {
+        layers.push_back({instrument, Pitch(note), held, at});
+        at += step;
+    }
+}
+
+PcmBuffer Spawn() {
+    const Instrument bloop = With(Make(VoiceWave::Sine, 0.003f, 0.08f, 0.6f, 0.06f, 0.8f), 12);
+    const Instrument sparkle = Make(VoiceWave::Triangle, 0.002f, 0.06f, 0.3f, 0.08f, 0.35f);
+    std::vector<Layer> layers{{bloop, Pitch(67), 0.12f}};
+    Arpeggio(layers, sparkle, {88, 95}, 0.05f, 0.06f, 0.07f);
+    return Render(layers);
+}
+
+PcmBuffer UnitPick() {
+    return Render({{With(Make(VoiceWave::Sine, 0.002f, 0.03f, 0.5f, 0.03f, 0.8f), 7), 520, 0.05f},
+                   {With(Make(VoiceWave::Noise, 0.001f, 0.015f, 0, 0.01f, 0.15f), 0, 3000), 1, 0.02f}});
+}
+
+PcmBuffer Combine() {
+    const Instrument chime = With(Make(VoiceWave::Square, 0.002f, 0.08f, 0.4f, 0.1f, 0.4f), 0, 6000, 0.25f);
+    const Instrument bell = Make(VoiceWave::Sine, 0.002f, 0.2f, 0.2f, 0.15f, 0.5f);
+    std::vector<Layer> layers;
+    Arpeggio(layers, chime, {72, 79}, 0.06f, 0.08f);
+    layers.push_back({bell, Pitch(96), 0.12f, 0.06f});
+    return Render(layers);
+}
+
+PcmBuffer FastImprovement() {
+    const Instrument lead = With(Make(VoiceWave::Square, 0.002f, 0.06f, 0.5f, 0.06f, 0.35f), 0, 7000, 0.125f);
+    const Instrument under = Make(VoiceWave::Triangle, 0.002f, 0.06f, 0.5f, 0.06f, 0.4f);
+    Instrument shimmer = Make(VoiceWave::Sine, 0.01f, 0.15f, 0.5f, 0.15f, 0.4f);
+    shimmer.vibratoDepth = 0.3f;
+    shimmer.vibratoRate = 12;
+    std::vector<Layer> layers;
+    Arpeggio(layers, lead, {72, 76, 79, 84}, 0.055f, 0.05f);
+    Arpeggio(layers, under, {60, 64, 67, 72}, 0.055f, 0.05f);
+    layers.push_back({shimmer, Pitch(100), 0.18f, 0.22f});
+    return Render(layers);
+}
+
+PcmBuffer UIClick() {
+    return Render({{Make(VoiceWave::Triangle, 0.001f, 0.015f, 0.2f, 0.01f, 0.8f), 1400, 0.02f},
+                   {With(Make(VoiceWave::Noise, 0.001f, 0.008f, 0, 0.005f, 0.2f), 0, 8000), 1, 0.01f}});
+}
+
+PcmBuffer CoinUse() {
+    const Instrument register_ = Make(VoiceWave::Square, 0.002f, 0.05f, 0.5f, 0.05f, 0.35f);
+    std::vector<Layer> layers;
+    Arpeggio(layers, register_, {81, 76}, 0.05f, 0.05f);
+    layers.push_back({With(Make(VoiceWave::Noise, 0.002f, 0.05f, 0, 0.02f, 0.2f), 0, 5000), 1, 0.05f, 0.02f});
+    return Render(layers);
+}
+
+PcmBuffer Collection() {
+    const Instrument horn = With(Make(VoiceWave::Square, 0.004f, 0.08f, 0.6f, 0.06f, 0.3f), 0, 5000, 0.25f);
+    const Instrument body = Make(VoiceWave::Triangle, 0.004f, 0.08f, 0.6f, 0.06f, 0.4f);
+    Instrument finale = With(Make(VoiceWave::Square, 0.004f, 0.1f, 0.6f, 0.2f, 0.3f), 0, 5000, 0.25f);
+    finale.vibratoDepth = 0.25f;
+    std::vector<Layer> layers;
+    Arpeggio(layers, horn, {79, 84, 88, 91}, 0.08f, 0.07f);
+    Arpeggio(layers, body, {67, 72, 76, 79}, 0.08f, 0.07f);
+    layers.push_back({finale, Pitch(96), 0.3f, 0.32f});
+    layers.push_back({Make(VoiceWave::Triangle, 0.004f, 0.1f, 0.6f, 0.2f, 0.4f), Pitch(84), 0.3f, 0.32f});
+    return Render(layers);
+}
+
+PcmBuffer Coin() {
+    const Instrument ding = Make(VoiceWave::Square, 0.001f, 0.15f, 0.25f, 0.08f, 0.35f);
+    return Render({{ding, Pitch(83), 0.06f}, {ding, Pitch(88), 0.2f, 0.06f}});
+}
+
+PcmBuffer Dead() {
+    return Render({{With(Make(VoiceWave::Noise, 0.002f, 0.25f, 0, 0.05f, 0.5f), 0, 1500), 1, 0.25f},
+                   {With(Make(VoiceWave::Saw, 0.005f, 0.2f, 0.5f, 0.1f, 0.35f), -24, 2000), 330, 0.35f},
+                   {With(Make(VoiceWave::Triangle, 0.002f, 0.08f, 0.3f, 0.1f, 0.3f), 12), Pitch(79), 0.1f, 0.18f}});
+}
+
+PcmBuffer Attack(int variant) {
+    switch (variant % SoundBank::ATTACK_VARIANTS) {
+        case 0:  // a sword's swish
+            return Render({{With(Make(VoiceWave::Noise, 0.01f, 0.08f, 0, 0.02f, 0.6f), 0, 7000), 1, 0.09f},
+                           {With(Make(VoiceWave::Sine, 0.002f, 0.05f, 0.3f, 0.03f, 0.6f), -12), 180, 0.05f, 0.03f}});
+        case 1:  // a punch's thump
+            return Render({{Make(VoiceWave::Kick, 0.001f, 0.09f, 0, 0.02f, 0.9f), 110, 0.1f},
+                           {With(Make(VoiceWave::Noise, 0.001f, 0.04f, 0, 0.01f, 0.3f), 0, 2500), 1, 0.04f}});
+        case 2:  // a magic zap
+            return Render({{With(Make(VoiceWave::Square, 0.002f, 0.08f, 0.3f, 0.03f, 0.35f), -24, 6000, 0.25f), 1200, 0.1f},
+                           {With(Make(VoiceWave::Noise, 0.001f, 0.04f, 0, 0.01f, 0.15f), 0, 9000), 1, 0.04f}});
+        default:  // an arrow's thwip
+            return Render({{With(Make(VoiceWave::Triangle, 0.002f, 0.04f, 0.4f, 0.02f, 0.6f), 12), 900, 0.05f},
+                           {With(Make(VoiceWave::Noise, 0.001f, 0.03f, 0, 0.01f, 0.25f), 0, 5000), 1, 0.03f, 0.03f}});
+    }
 }
 
 }  // namespace
 
-void SoundBank::LoadInto(SoundManager& sound, engine::AudioSystem& audio) {
-    const auto clip = [&audio](const PcmBuffer& pcm) { return audio.CreateClip(pcm); };
+PcmBuffer SoundBank::MakeEffect(Effect effect, int variant) {
+    switch (effect) {
+        case SoundBank::Effect::Spawn: return Spawn();
+        case SoundBank::Effect::UnitPick: return UnitPick();
+        case SoundBank::Effect::Combine: return Combine();
+        case SoundBank::Effect::FastImprovement: return FastImprovement();
+        case SoundBank::Effect::UIClick: return UIClick();
+        case SoundBank::Effect::CoinUse: return CoinUse();
+        case SoundBank::Effect::Collection: return Collection();
+        case SoundBank::Effect::Coin: return Coin();
+        case SoundBank::Effect::Dead: return Dead();
+        case SoundBank::Effect::Attack: return Attack(variant);
+    }
+    return {};
+}
 
-    sound.backgroundMusicClip = clip(Music());
-    sound.spawnSound = clip(Synth::Sweep(Waveform::Sine, 400, 800, 0.12f, BLIP, 0.4f));
-    sound.unitPickSound = clip(Synth::Tone(Waveform::Square, 660, 0.05f, BLIP, 0.25f));
-    sound.combineSound = clip(Arpeggio({72, 79}, 0.07f, Waveform::Triangle, 0.45f));
-    sound.fastImprovementSound = clip(Arpeggio({72, 76, 79, 84}, 0.07f, Waveform::Square, 0.3f));
-    sound.uiClickSound = clip(Synth::Tone(Waveform::Sine, 1000, 0.03f, BLIP, 0.35f));
-    sound.coinUseSound = clip(Synth::Sweep(Waveform::Triangle, 900, 500, 0.1f, BLIP, 0.4f));
-    sound.collectionSound = clip(Arpeggio({79, 83, 86, 91}, 0.09f, Waveform::Sine, 0.45f));
-    sound.coinSound = clip(Synth::Concatenate({Synth::Tone(Waveform::Square, Pitch(83), 0.05f, BLIP, 0.25f),
-                                               Synth::Tone(Waveform::Square, Pitch(88), 0.15f, PLUCK, 0.25f)}));
-    sound.deadSound = clip(Synth::Mix({Synth::Sweep(Waveform::Saw, 300, 60, 0.45f, PLUCK, 0.35f),
-                                       Synth::Noise(0.3f, PLUCK, 0.25f, 7)}));
+std::string_view SoundBank::Name(Effect effect) { return NAMES[size_t(effect)]; }
+
+const PcmBuffer& SoundBank::EffectSamples(Effect effect, int variant) {
+    static std::map<std::pair<int, int>, PcmBuffer> made;
+    const int kind = effect == Effect::Attack ? std::clamp(variant, 0, ATTACK_VARIANTS - 1) : 0;
+    const auto key = std::make_pair(int(effect), kind);
+    auto found = made.find(key);
+    if (found == made.end()) found = made.emplace(key, MakeEffect(effect, kind)).first;
+    return found->second;
+}
+
+const PcmBuffer& SoundBank::Music(std::string_view fileName) {
+    static std::map<std::string, PcmBuffer, std::less<>> rendered;
+    auto found = rendered.find(fileName);
+    if (found != rendered.end()) return found->second;
+    PcmBuffer pcm;
+    try {
+        pcm = MusicSynth::Render(MusicLoader::Load(HEROFOLD_CONTENT_DIR, fileName));
+    } catch (const ContentError& error) {
+        for (const std::string& problem : error.Problems()) engine::Log::Error(problem);
+        engine::Log::Error("The music of " + std::string(fileName) + " stays silent");
+    }
+    return rendered.emplace(std::string(fileName), std::move(pcm)).first->second;
+}
+
+void SoundBank::LoadInto(SoundManager& sound, engine::AudioSystem& audio) {
+    const bool title = sound.gameObject().scene().name() == TITLE_SCENE;
+    const PcmBuffer& music = Music(title ? TITLE_MUSIC_FILE : MAIN_MUSIC_FILE);
+    sound.backgroundMusicClip = music.samples.empty() ? nullptr : audio.CreateClip(music);
+    const auto clip = [&audio](Effect effect) { return audio.CreateClip(EffectSamples(effect)); };
+    sound.spawnSound = clip(Effect::Spawn);
+    sound.unitPickSound = clip(Effect::UnitPick);
+    sound.combineSound = clip(Effect::Combine);
+    sound.fastImprovementSound = clip(Effect::FastImprovement);
+    sound.uiClickSound = clip(Effect::UIClick);
+    sound.coinUseSound = clip(Effect::CoinUse);
+    sound.collectionSound = clip(Effect::Collection);
+    sound.coinSound = clip(Effect::Coin);
+    sound.deadSound = clip(Effect::Dead);
     sound.attackSounds.clear();
     for (int variant = 0; variant < ATTACK_VARIANTS; ++variant) {
-        const float low = 140.0f + 40.0f * float(variant);
-        sound.attackSounds.push_back(clip(Synth::Mix({Synth::Noise(0.06f, BLIP, 0.3f, uint32_t(variant + 1)),
-                                                      Synth::Sweep(Waveform::Square, low * 2, low, 0.08f, BLIP, 0.2f)})));
+        sound.attackSounds.push_back(audio.CreateClip(EffectSamples(Effect::Attack, variant)));
     }
 }
 

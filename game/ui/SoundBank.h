@@ -1,7 +1,13 @@
 #pragma once
-// The game's music and sound effects, all made in one place. For now they are
-// plain synthesized placeholders: short beeps and sweeps for the effects and a
-// simple looping tune for the music.
+// The game's music and sound effects, all synthesized. The effects are small
+// layered chimes, pops, swishes and thumps, each brought to the same loudness;
+// the music is two loops written as notes in content/music (title.json for
+// the title scene, main.json for the field) and rendered once. Everything is
+// made the first time it is needed and kept for the rest of the run.
+#include <string_view>
+
+#include "engine/audio/PcmBuffer.h"
+
 namespace engine {
 class AudioSystem;
 }
@@ -12,10 +18,27 @@ class SoundManager;
 
 class SoundBank {
 public:
-    static constexpr int ATTACK_VARIANTS = 3;
+    enum class Effect { Spawn, UnitPick, Combine, FastImprovement, UIClick, CoinUse, Collection, Coin, Dead, Attack };
+    static constexpr int EFFECT_COUNT = int(Effect::Attack) + 1;
+    static constexpr int ATTACK_VARIANTS = 4;
+    // Every effect is brought to this RMS, its peak kept under the ceiling (about -1 dBFS).
+    static constexpr float EFFECT_RMS = 0.16f;
+    static constexpr float EFFECT_PEAK = 0.89f;
+    static constexpr const char* TITLE_SCENE = "TitleScene";
+    static constexpr const char* TITLE_MUSIC_FILE = "music/title.json";
+    static constexpr const char* MAIN_MUSIC_FILE = "music/main.json";
 
-    // Sets every clip of the manager (music and effects) from the audio system.
+    // Sets every clip of the manager from the audio system: the title scene
+    // gets the title loop, every other scene the field's.
     static void LoadInto(SoundManager& sound, engine::AudioSystem& audio);
+
+    // The samples of an effect (for attacks, one of the variants), made once and kept.
+    static const engine::PcmBuffer& EffectSamples(Effect effect, int variant = 0);
+    // The same, made anew each call.
+    static engine::PcmBuffer MakeEffect(Effect effect, int variant = 0);
+    // A loop rendered from the content folder; silent (and logged) when its file cannot be used.
+    static const engine::PcmBuffer& Music(std::string_view fileName);
+    static std::string_view Name(Effect effect);
 };
 
 }  // namespace game
