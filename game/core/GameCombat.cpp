@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "game/core/Game.h"
+#include "game/core/SaturatingMath.h"
 #include "game/field/ObjectPoolManager.h"
 #include "game/field/Unit.h"
 #include "game/locale/LanguageManager.h"
@@ -31,10 +32,6 @@ constexpr int DEAD_EFFECT_SORTING_ORDER = 5;
 constexpr float INTRODUCE_TOAST_SECONDS = 2.0f;
 constexpr int32_t REBORN_FACTOR_CAP = 3;
 
-// Money products wrap around in 64 bits rather than being undefined.
-int64_t WrapAdd(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b)); }
-int64_t WrapMul(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b)); }
-
 // Toward zero; beyond the 64-bit range the nearest end (a plain cast would be undefined there).
 int64_t Trunc(double value) {
     if (std::isnan(value)) return 0;
@@ -45,7 +42,7 @@ int64_t Trunc(double value) {
 
 // amount plus the given percentage of it, in double precision.
 int64_t AddPercent(int64_t amount, float percent) {
-    return WrapAdd(amount, Trunc(static_cast<double>(percent) / 100.0 * static_cast<double>(amount)));
+    return SaturatingMath::Add(amount, Trunc(static_cast<double>(percent) / 100.0 * static_cast<double>(amount)));
 }
 
 }  // namespace
@@ -56,7 +53,7 @@ float Game::AttackTimeWithUnitLevel(int32_t level, float attackTime) {
 }
 
 int64_t Game::AttackPowerWithUnitLevel(int32_t level, int64_t attackPower) {
-    return WrapAdd(attackPower, WrapMul(level, attackPower));
+    return SaturatingMath::Add(attackPower, SaturatingMath::Multiply(level, attackPower));
 }
 
 int64_t Game::RebornFactor(int32_t rebornCount) {
@@ -67,9 +64,9 @@ int64_t Game::StrikeDamage(int64_t attackPower, int32_t level, const Improvement
     int64_t damage = AttackPowerWithUnitLevel(level, attackPower);
     damage = AddPercent(damage, improvement.attackPower);
     damage = AddPercent(damage, improvement.attackPowerMultiple);
-    damage = WrapMul(damage, RebornFactor(rebornCount));
+    damage = SaturatingMath::Multiply(damage, RebornFactor(rebornCount));
     if (rebornCount > REBORN_FACTOR_CAP) {
-        damage = WrapAdd(damage, Trunc(static_cast<double>(rebornCount - REBORN_FACTOR_CAP) * 0.1 *
+        damage = SaturatingMath::Add(damage, Trunc(static_cast<double>(rebornCount - REBORN_FACTOR_CAP) * 0.1 *
                                        static_cast<double>(damage)));
     }
     return damage;
@@ -77,15 +74,15 @@ int64_t Game::StrikeDamage(int64_t attackPower, int32_t level, const Improvement
 
 int64_t Game::CriticalDamage(int64_t damage, const Improvement& improvement) {
     const float extra = (CRITICAL_DAMAGE_BASE + improvement.criticalDamage) * static_cast<float>(damage);
-    return WrapAdd(damage, Trunc(static_cast<double>(extra) / 100.0));
+    return SaturatingMath::Add(damage, Trunc(static_cast<double>(extra) / 100.0));
 }
 
 int64_t Game::GoldWithRates(int64_t amount, const Improvement& improvement, int32_t rebornCount) {
     int64_t gain = AddPercent(amount, improvement.moreGoldRate);
     gain = AddPercent(gain, improvement.goldMultiple);
-    gain = WrapMul(gain, RebornFactor(rebornCount));
+    gain = SaturatingMath::Multiply(gain, RebornFactor(rebornCount));
     if (rebornCount > REBORN_FACTOR_CAP) {
-        gain = WrapAdd(gain, Trunc(static_cast<double>(rebornCount - REBORN_FACTOR_CAP) * 0.2 *
+        gain = SaturatingMath::Add(gain, Trunc(static_cast<double>(rebornCount - REBORN_FACTOR_CAP) * 0.2 *
                                    static_cast<double>(gain)));
     }
     return gain;
@@ -115,7 +112,7 @@ void Game::ApplyAttack(Unit& unit) {
 }
 
 void Game::IncreaseGold(int64_t amount) {
-    SetGold(WrapAdd(Gold(), GoldWithRates(amount, *TotalImprovement, rebornCount)));
+    SetGold(SaturatingMath::Add(Gold(), GoldWithRates(amount, *TotalImprovement, rebornCount)));
     CloudManager::SaveToLocal();
 }
 

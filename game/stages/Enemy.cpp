@@ -5,6 +5,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/Game.h"
+#include "game/core/SaturatingMath.h"
 #include "game/field/Utility.h"
 #include "game/locale/LanguageManager.h"
 #include "game/stages/EnemyGenerator.h"
@@ -28,19 +29,19 @@ void Enemy::AssignMonsterProfile(const MonsterProfile& monster) {
     int64_t health = monster.Health;
     const int32_t reborns = Game::Instance->rebornCount;
     if (reborns >= FIRST_SCALED_REBORN) {
-        health = static_cast<int64_t>(static_cast<uint64_t>(health) * static_cast<uint64_t>(reborns - REBORN_HEALTH_OFFSET));
+        health = SaturatingMath::Multiply(health, reborns - REBORN_HEALTH_OFFSET);
     }
     SetHealth(health);
     MaxHealth = health;
 }
 
 void Enemy::ReduceHealth(int64_t amount) {
-    SetHealth(static_cast<int64_t>(static_cast<uint64_t>(Health()) - static_cast<uint64_t>(amount)));
+    SetHealth(SaturatingMath::Subtract(Health(), amount));
     if (Health() <= 0) {
         const Game& game = *Game::Instance;
         const int32_t last = static_cast<int32_t>(game.MonsterProfiles.size()) - 1;
         if (EnemyGenerator::Instance->CurrentEnemyNumber == last) {
-            SetHealth(static_cast<int64_t>(static_cast<uint64_t>(game.MonsterProfiles.back().Health) * LAST_MONSTER_REFILL));
+            SetHealth(SaturatingMath::Multiply(game.MonsterProfiles.back().Health, LAST_MONSTER_REFILL));
         } else {
             Game::Instance->EnemyDead();
         }

@@ -107,6 +107,21 @@ TEST(CombatTest, HitPaysAQuarterOfTheCatalogPowerRoundedUp) {
     EXPECT_EQ(Hit(field, 1, 0).gold, 1);
 }
 
+TEST(CombatTest, HugeHitsAndGainsStopAtTheLargestValueInsteadOfTurningNegative) {
+    Improvement improvement;
+    improvement.attackPower = 900;
+    const int64_t huge = int64_t{1} << 60;
+    EXPECT_EQ(Game::StrikeDamage(huge, 399, improvement, 10), INT64_MAX);
+    improvement.moreGoldRate = 500;
+    EXPECT_EQ(Game::GoldWithRates(huge, improvement, 10), INT64_MAX);
+    EXPECT_EQ(Game::CriticalDamage(INT64_MAX - 5, improvement), INT64_MAX);
+
+    MainSceneHarness harness;
+    harness.game().SetGold(INT64_MAX - 10);
+    harness.game().IncreaseGold(1000);
+    EXPECT_EQ(harness.game().Gold(), INT64_MAX);
+}
+
 TEST(CombatTest, CriticalHitsFollowTheRate) {
     MainSceneHarness field;
     Improvement& improvement = *field.game().TotalImprovement;
