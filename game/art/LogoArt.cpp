@@ -40,7 +40,7 @@ constexpr std::array<Syllable, 5> SUBTITLE{{
 }};
 
 constexpr int CELL = 4;      // letter pixels per font pixel
-constexpr int LETTER_GAP = 3;
+constexpr int LETTER_GAP = 5;
 constexpr int LETTER_TOP = 4;
 constexpr int EXTRUDE = 4;
 

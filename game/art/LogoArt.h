@@ -9,7 +9,7 @@ namespace game {
 
 class LogoArt {
 public:
-    static constexpr int WIDTH = 200;
+    static constexpr int WIDTH = 212;
     static constexpr int HEIGHT = 72;
 
     static engine::PixelCanvas Draw();
