@@ -6,6 +6,7 @@
 // shown. The game must show its first frame within a second.
 #include <benchmark/benchmark.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "game/art/ArtLibrary.h"
 #include "game/art/BackgroundArt.h"
 #include "game/art/IconArt.h"
@@ -72,6 +73,13 @@ void BM_MakeAllSoundEffects(benchmark::State& state) {
 void BM_RenderBothMusicLoops(benchmark::State& state) {
     for (auto _ : state) RenderMusic();
 }
+// Handing the field's loop to the mixer, as each scene does when it is built (on the dummy driver).
+void BM_MusicClipForTheMixer(benchmark::State& state) {
+    engine::AudioSystem audio({.driver = "dummy"});
+    const engine::PcmBuffer& music = game::SoundBank::Music(game::SoundBank::MAIN_MUSIC_FILE);
+    for (auto _ : state) benchmark::DoNotOptimize(audio.CreateClip(music));
+}
+
 // Everything at once: far more than any start needs, and still the budget to beat.
 void BM_EveryPictureAndSound(benchmark::State& state) {
     for (auto _ : state) {
@@ -90,6 +98,7 @@ BENCHMARK(BM_DrawAllBackgrounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawIconsParticlesAndLogo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MakeAllSoundEffects)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderBothMusicLoops)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MusicClipForTheMixer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryPictureAndSound)->Unit(benchmark::kMillisecond);
 
 }  // namespace

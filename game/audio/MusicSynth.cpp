@@ -32,4 +32,20 @@ engine::PcmBuffer MusicSynth::Render(const MusicScore& score, int sampleRate) {
     return pcm;
 }
 
+engine::PcmBuffer MusicSynth::Upsample(const engine::PcmBuffer& pcm, int factor) {
+    engine::PcmBuffer result;
+    result.sampleRate = pcm.sampleRate * factor;
+    result.channels = pcm.channels;
+    if (factor < 1 || pcm.channels != 1 || pcm.samples.empty()) return pcm;
+    result.samples.resize(pcm.samples.size() * size_t(factor));
+    for (size_t i = 0; i < pcm.samples.size(); ++i) {
+        // A loop: the last sample leads back into the first.
+        const float from = pcm.samples[i], to = pcm.samples[(i + 1) % pcm.samples.size()];
+        for (int step = 0; step < factor; ++step) {
+            result.samples[i * size_t(factor) + size_t(step)] = from + (to - from) * float(step) / float(factor);
+        }
+    }
+    return result;
+}
+
 }  // namespace game

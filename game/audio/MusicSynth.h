@@ -16,6 +16,9 @@ public:
     static constexpr float PEAK_CEILING = 0.8f;
 
     static engine::PcmBuffer Render(const MusicScore& score, int sampleRate = SAMPLE_RATE);
+    // The samples at a whole multiple of their rate, filled in by straight lines: the mixer's
+    // own converter takes far longer over a long loop than rendering it.
+    static engine::PcmBuffer Upsample(const engine::PcmBuffer& pcm, int factor);
 };
 
 }  // namespace game

@@ -204,7 +204,9 @@ const PcmBuffer& SoundBank::Music(std::string_view fileName) {
     if (found != rendered.end()) return found->second;
     PcmBuffer pcm;
     try {
-        pcm = MusicSynth::Render(MusicLoader::Load(HEROFOLD_CONTENT_DIR, fileName));
+        // Handed to the mixer at the effects' rate, which it plays without converting.
+        pcm = MusicSynth::Upsample(MusicSynth::Render(MusicLoader::Load(HEROFOLD_CONTENT_DIR, fileName)),
+                                   RATE / MusicSynth::SAMPLE_RATE);
     } catch (const ContentError& error) {
         for (const std::string& problem : error.Problems()) engine::Log::Error(problem);
         engine::Log::Error("The music of " + std::string(fileName) + " stays silent");

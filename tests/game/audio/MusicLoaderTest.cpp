@@ -119,6 +119,16 @@ TEST(MusicSynthTest, ShippedLoopsRenderToTheirLengthAtTheMusicsLoudness) {
     }
 }
 
+TEST(MusicSynthTest, UpsamplingKeepsTheSamplesAndLeadsTheLastBackToTheFirst) {
+    engine::PcmBuffer loop;
+    loop.sampleRate = 22050;
+    loop.samples = {0, 1, 0.5f, -1};
+    const engine::PcmBuffer doubled = MusicSynth::Upsample(loop, 2);
+    EXPECT_EQ(doubled.sampleRate, 44100);
+    EXPECT_EQ(doubled.samples, (std::vector<float>{0, 0.5f, 1, 0.75f, 0.5f, -0.25f, -1, -0.5f}));
+    EXPECT_FLOAT_EQ(doubled.Seconds(), loop.Seconds());
+}
+
 TEST(VoiceTest, ANoteAtTheEndOfALoopRingsOnAtItsStart) {
     Instrument instrument;
     instrument.wave = VoiceWave::Sine;
