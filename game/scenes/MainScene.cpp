@@ -16,6 +16,7 @@
 #include "game/content/ItemCatalogLoader.h"
 #include "game/content/MonsterCatalogLoader.h"
 #include "game/content/PricePolicyLoader.h"
+#include "game/art/ArtLibrary.h"
 #include "game/core/Game.h"
 #include "game/field/ComponentPoolManager.h"
 #include "game/field/FieldEffects.h"
@@ -109,6 +110,8 @@ void LoadCatalogs(Game& game, const std::filesystem::path& folder) {
         game.MonsterProfiles = MonsterCatalogLoader::Load(folder);
         game.ItemProfiles = ItemCatalogLoader::Load(folder);
         game.PricePolicy = PricePolicyLoader::Load(folder);
+        // The pictures follow the catalogs' sprite names, also for a content folder other than the shipped one.
+        ArtLibrary::Register(game.HeroProfiles, game.MonsterProfiles, game.ItemProfiles);
     } catch (const ContentError& error) {
         for (const std::string& problem : error.Problems()) engine::Log::Error(problem);
         throw;
