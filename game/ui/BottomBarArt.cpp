@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/graphics/SceneRenderer.h"
 #include "engine/render/PixelCanvas.h"
+#include "game/ui/ShadedIcon.h"
 
 namespace game {
 
@@ -14,24 +14,14 @@ using engine::Color32;
 using engine::PixelCanvas;
 using engine::Vector2;
 
-constexpr int SIZE = 96;
-const Color32 WHITE = Color32::Hex(0xFFFFFF);
-const Color32 SHADE = Color32(40, 30, 70, 90);
+constexpr int SIZE = ShadedIcon::SIZE;
+constexpr Color32 WHITE = ShadedIcon::WHITE;
 
 engine::Sprite Drawn(const std::string& key, const std::function<PixelCanvas()>& draw) {
-    engine::SceneRenderer* renderer = engine::SceneRenderer::Current();
-    if (!renderer) return {};
-    auto texture = renderer->Art("bottom-bar." + key, draw);
-    return texture ? engine::Sprite::Whole(std::move(texture)) : engine::Sprite{};
+    return ShadedIcon::Get("bottom-bar." + key, draw);
 }
 
-// The shape drawn twice: a soft shade a little lower, then the shape itself.
-PixelCanvas WithShade(const std::function<void(PixelCanvas&, Vector2 offset, Color32 colour)>& shape) {
-    PixelCanvas canvas(SIZE, SIZE);
-    shape(canvas, {0, 3}, SHADE);
-    shape(canvas, {0, 0}, WHITE);
-    return canvas;
-}
+PixelCanvas WithShade(const ShadedIcon::Shape& shape) { return ShadedIcon::WithShade(shape); }
 
 }  // namespace
 

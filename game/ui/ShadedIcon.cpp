@@ -1,0 +1,21 @@
+#include "game/ui/ShadedIcon.h"
+
+#include "engine/graphics/SceneRenderer.h"
+
+namespace game {
+
+engine::Sprite ShadedIcon::Get(const std::string& key, const std::function<engine::PixelCanvas()>& draw) {
+    engine::SceneRenderer* renderer = engine::SceneRenderer::Current();
+    if (!renderer) return {};
+    auto texture = renderer->Art("icon." + key, draw);
+    return texture ? engine::Sprite::Whole(std::move(texture)) : engine::Sprite{};
+}
+
+engine::PixelCanvas ShadedIcon::WithShade(const Shape& shape) {
+    engine::PixelCanvas canvas(SIZE, SIZE);
+    shape(canvas, {0, 3}, engine::Color32{40, 30, 70, 90});
+    shape(canvas, {0, 0}, WHITE);
+    return canvas;
+}
+
+}  // namespace game
