@@ -26,6 +26,8 @@
 #include "game/save/GameServicesIds.h"
 #include "game/scenes/MainScene.h"
 #include "game/services/GameServicesSetup.h"
+#include "game/services/ReviewSheetSource.h"
+#include "game/services/StandInSheetHost.h"
 #include "game/title/TitleScene.h"
 #include "platform/StandInGameServices.h"
 #include "platform/StandInReviewPrompt.h"
@@ -87,7 +89,8 @@ int main(int argc, char** argv) {
     platform::StandInReviewPrompt reviewPrompt(folder, engine.mainThread());
     platform::StandInGameServices gameServices(folder, engine.mainThread(), game::GameServicesIds::StandInConfig());
     // Hands the client to CloudManager and keeps the services' sheets on screen across scenes.
-    game::GameServicesSetup::Install(engine.scene(), gameServices);
+    game::StandInSheetHost& sheets = game::GameServicesSetup::Install(engine.scene(), gameServices);
+    sheets.AddSource(std::make_unique<game::ReviewSheetSource>(reviewPrompt));
     engine::RegisterShowcaseScene(engine);
     game::ContactSheetScene::Register(engine);
     game::TitleScene::Register(engine, {.audio = &audio});

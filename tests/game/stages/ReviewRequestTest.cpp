@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/store/StoreSystem.h"
+#include "game/services/ReviewSheetSource.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/support/MainSceneHarness.h"
 #include "platform/StandInReviewPrompt.h"
@@ -67,6 +68,24 @@ TEST_F(ReviewRequestTest, FailedRequestOrLaunchAsksAgainNextTime) {
     Reach(9);
     field.RunFrames(3);
     EXPECT_TRUE(prompt_.IsShowing());
+}
+
+// The stand-in's review sheet is what the player sees: either answer closes it, and the review counts as done.
+TEST_F(ReviewRequestTest, EitherAnswerOnTheReviewSheetFinishesTheReview) {
+    for (const size_t answer : {size_t{0}, size_t{1}}) {
+        engine::StoreSystem::Store().DeleteKey(EnemyGenerator::REVIEW_KEY);
+        ReviewSheetSource sheet(prompt_);
+        EXPECT_FALSE(sheet.Pending());
+        Reach(9);
+        field.RunFrames(3);
+        const std::optional<StandInSheetView> view = sheet.Pending();
+        ASSERT_TRUE(view);
+        ASSERT_EQ(view->buttons.size(), 2u);
+        view->buttons[answer].press();
+        field.RunFrames(3);
+        EXPECT_FALSE(sheet.Pending());
+        EXPECT_EQ(Reviewed(), 1);
+    }
 }
 
 }  // namespace
