@@ -15,6 +15,12 @@ namespace game {
 
 using engine::Theme;
 
+namespace {
+
+constexpr engine::Color MESSAGE_WELL = engine::Color::Hex(0x2E3566);
+
+}  // namespace
+
 ConfirmationDialog& DialogBuilder::Build(engine::GameObject& canvas) {
     engine::Scene::ConstructionScope scope(canvas.scene());
     engine::GameObject& root = Theme::Element(canvas, "ConfirmationDialog");
@@ -33,10 +39,16 @@ ConfirmationDialog& DialogBuilder::Build(engine::GameObject& canvas) {
     titleRect.sizeDelta = {-60, 72};
     titleRect.anchoredPosition = {0, -30};
 
-    engine::Label& message = Theme::Text(window, "Message", "", Theme::TextRole::Body);
+    // The callers' messages colour words red and yellow (prices, warnings), which only read on a dark
+    // ground: the message sits in a dark well of the cream window.
+    engine::Image& well = Theme::Box(window, "MessageWell", MESSAGE_WELL);
+    well.raycastTarget = false;
+    Theme::RectOf(well.gameObject()).Stretch(30, 150, 30, 112);
+    engine::Label& message = Theme::Text(well.gameObject(), "Message", "", Theme::TextRole::Body);
+    message.color = Theme::TEXT_LIGHT;
     message.bestFit = true;
     message.lineSpacing = 1.15f;
-    Theme::RectOf(message.gameObject()).Stretch(44, 150, 44, 112);
+    Theme::RectOf(message.gameObject()).Stretch(20, 14, 20, 14);
 
     engine::GameObject& row = Theme::Element(window, "Buttons");
     Theme::RectOf(row).Place({0.5f, 0}, {572, Theme::BUTTON.y}, {0, 36});
