@@ -35,11 +35,12 @@ public:
     };
 
     // Layout, in reference screen pixels (y down) and world units.
-    static constexpr engine::Rect HP_BAR{110, 122, 470, 30};
+    static constexpr engine::Rect HP_BAR{125, 122, 470, 30};
     static constexpr engine::Rect FIELD{50, 600, 620, 430};
     static constexpr engine::Rect SPAWN_AREA{90, 650, 540, 340};
     static constexpr engine::Rect REBORN_BUTTON{546, 470, 156, 64};
-    static constexpr engine::Rect OPTIONS_BUTTON{610, 112, 96, 52};
+    // The same size as the services' buttons down the left edge, mirroring the first of them.
+    static constexpr engine::Rect OPTIONS_BUTTON{624, 170, 84, 84};
     static constexpr float BOTTOM_BAR_HEIGHT = 150;
     static constexpr engine::Vector3 ENEMY_LOCATION{0, 2.6f, 0};
     static constexpr engine::Vector3 SPAWN_POINT{-3.02f, -4.42f, 0};
