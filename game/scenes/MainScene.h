@@ -36,8 +36,10 @@ public:
 
     // Layout, in reference screen pixels (y down) and world units.
     static constexpr engine::Rect HP_BAR{125, 122, 470, 30};
-    static constexpr engine::Rect FIELD{50, 600, 620, 430};
-    static constexpr engine::Rect SPAWN_AREA{90, 650, 540, 340};
+    // Where heroes' feet may stand: inside the drawn arena by half a hero across and a head's height at
+    // the top, so a hero at an edge (a reorder's grid puts some there) stays on the arena.
+    static constexpr engine::Rect FIELD{95, 660, 530, 370};
+    static constexpr engine::Rect SPAWN_AREA{110, 690, 500, 320};
     static constexpr engine::Rect REBORN_BUTTON{546, 470, 156, 64};
     // The same size as the services' buttons down the left edge, mirroring the first of them.
     static constexpr engine::Rect OPTIONS_BUTTON{624, 170, 84, 84};
