@@ -25,7 +25,10 @@ void GUIController::UpdateGameStatusText() {
 void GUIController::ShowStatus(int64_t gold, int64_t gems, int unitCount, int maxUnitCount) {
     if (goldText) goldText->SetText(NumberFormat::N0(gold));
     if (gemText) gemText->SetText(NumberFormat::N0(gems));
-    if (supplyText) supplyText->SetText(std::to_string(unitCount) + "/" + std::to_string(maxUnitCount));
+    if (supplyText) {
+        supplyText->SetText(std::to_string(unitCount) + "/" + std::to_string(maxUnitCount));
+        supplyText->color = unitCount >= maxUnitCount ? FULL_FIELD_COLOUR : SUPPLY_COLOUR;
+    }
 }
 
 void GUIController::AddDamageText(float damage, engine::Vector3 position, const std::string& color) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ public:
     static constexpr float DAMAGE_RISE_SECONDS = 0.25f;
     static constexpr float MESSAGE_RISE = 20;
     static constexpr float MESSAGE_RISE_SECONDS = 1;
+    // The population while the field is full (no hero spawns until one leaves), and otherwise.
+    static constexpr engine::Color FULL_FIELD_COLOUR = engine::Color::Hex(0xFFB347);
+    static constexpr engine::Color SUPPLY_COLOUR = engine::Color::Hex(0xFFFFFF);
 
     static inline GUIController* Instance = nullptr;
 
@@ -34,7 +38,8 @@ public:
 
     // Reads Game::Instance.
     void UpdateGameStatusText();
-    // The three labels from the given values (what UpdateGameStatusText shows).
+    // The three labels from the given values (what UpdateGameStatusText shows); the population turns
+    // orange while the field is full.
     void ShowStatus(int64_t gold, int64_t gems, int unitCount, int maxUnitCount);
 
     void AddDamageText(float damage, engine::Vector3 position, const std::string& color);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/art/ArtLibrary.h"
 #include "game/ui/GUIController.h"
 
 namespace game {
@@ -53,13 +54,7 @@ GUIController& HudBuilder::Build(engine::GameObject& canvas) {
     auto& hud = bar.gameObject().AddComponent<GUIController>();
     hud.goldText = &Counter(bar.gameObject(), "Gold", engine::ThemeArt::Coin(), Theme::GOLD, 18, 210);
     hud.gemText = &Counter(bar.gameObject(), "Gem", engine::ThemeArt::Gem(), Theme::GEM, 300, 150);
-    engine::Label& supply = Theme::Text(bar.gameObject(), "SupplyText", "0/0", Theme::TextRole::Hud);
-    // The right end stays free for an options button.
-    Theme::RectOf(supply.gameObject()).Place({1, 0.5f}, {150, 60}, {-96, 0});
-    supply.alignment = engine::TextAnchor::MiddleRight;
-    supply.wrap = false;
-    supply.bestFit = true;
-    hud.supplyText = &supply;
+    hud.supplyText = &Counter(bar.gameObject(), "Supply", ArtLibrary::IconSprite(Icon::Population), Theme::TEXT_LIGHT, 490, 160);
     hud.m_damageNumberBase = &numbers.transform();
     hud.CanvasRect = &Theme::RectOf(canvas);
     return hud;

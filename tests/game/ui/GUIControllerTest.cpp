@@ -73,6 +73,12 @@ TEST_F(GUIControllerTest, StatusLabelsShowGroupedMoneyAndThePopulation) {
     }
     hud->ShowStatus(0, 0, 12, 30);
     EXPECT_EQ(hud->supplyText->text(), "12/30");
+    EXPECT_EQ(hud->supplyText->color, GUIController::SUPPLY_COLOUR);
+    // A full field tells the player why no hero arrives; one leaving turns it back.
+    hud->ShowStatus(0, 0, 30, 30);
+    EXPECT_EQ(hud->supplyText->color, GUIController::FULL_FIELD_COLOUR);
+    hud->ShowStatus(0, 0, 29, 30);
+    EXPECT_EQ(hud->supplyText->color, GUIController::SUPPLY_COLOUR);
 }
 
 TEST_F(GUIControllerTest, DamageNumberRisesFortyUnitsAndReturnsToItsPool) {
