@@ -145,7 +145,9 @@ TEST_F(UnitGeneratorTest, DoubleUpFollowsItsChance) {
             doubles += combined.Number == 2;
             game().DeleteUnit(combined);
         }
-        if (rate == 0) EXPECT_EQ(doubles, 0);
+        if (rate == 0) {
+            EXPECT_EQ(doubles, 0);
+        }
     }
     EXPECT_GT(doubles, 110);
     EXPECT_LT(doubles, 190);
