@@ -103,7 +103,7 @@ TEST_F(VersionCheckerPageTest, PagesWithoutAMatchingVersionCountAsUpToDate) {
 }
 
 TEST_F(VersionCheckerPageTest, UnreachablePageCountsAsUpToDate) {
-    for (const std::string address : {std::string("http://127.0.0.1:9/store?id="), std::string("not an address "),
+    for (const std::string& address : {std::string("http://127.0.0.1:9/store?id="), std::string("not an address "),
                                       std::string()}) {
         const CheckRun run = RunCheck(address, "1.2.3");
         ASSERT_TRUE(run.finished) << address;
