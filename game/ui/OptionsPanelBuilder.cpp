@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/locale/LanguageManager.h"
+#include "game/ui/LanguageChoice.h"
 #include "game/ui/LocaleWidgets.h"
 #include "game/ui/OptionManager.h"
 #include "game/ui/SoundManager.h"
@@ -54,11 +55,8 @@ engine::Toggle& SwitchRow(engine::GameObject& window, const char* name, int inde
 void LanguageButton(engine::GameObject& row, const char* name, const char* caption, const char* locale, float x) {
     engine::Button& button = Theme::MakeButton(row, name, caption, Theme::ButtonStyle::Secondary, LANGUAGE_BUTTON);
     Theme::RectOf(button.gameObject()).Place({1, 0.5f}, LANGUAGE_BUTTON, {x, 0});
-    const std::string code = locale;
-    button.onClick.AddListener([code] {
-        if (SoundManager::Instance) SoundManager::Instance->PlayUIClickSound();
-        if (LanguageManager::Instance) LanguageManager::Instance->SetLocale(code);
-    });
+    auto& choice = button.gameObject().AddComponent<LanguageChoice>(locale, *button.gameObject().GetComponent<engine::Image>());
+    button.onClick.AddListener([&choice] { choice.Choose(); });
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "SoundFixture.h"
 
 #include "engine/ui/Button.h"
+#include "engine/theme/Theme.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -60,13 +62,27 @@ TEST_F(OptionsPanelBuilderTest, ControlsAreBoundToTheOptions) {
     EXPECT_FALSE(options->OptionPanel->activeSelf());
 }
 
-TEST_F(OptionsPanelBuilderTest, LanguageButtonsStoreTheirLocale) {
+TEST_F(OptionsPanelBuilderTest, LanguageButtonsStoreTheirLocaleAndTheCurrentOneOnlyClicks) {
     options->OpenOptionPanel();
-    for (const auto& [button, code] : {std::pair{"Window/Language/English", "en"}, std::pair{"Window/Language/Korean", "ko"}}) {
-        PanelButton(button).Click();
-        EXPECT_EQ(Store().GetString("LOCALE"), code);
-        EXPECT_EQ(game::LanguageManager::Instance->GetLocale(), code);
-    }
+    engine.Step(0.05f);
+    const std::string current = game::LanguageManager::Instance->GetLocale();
+    const char* other = current == "en" ? "ko" : "en";
+    const auto button = [this](const std::string& code) -> engine::Button& {
+        return PanelButton(code == "en" ? "Window/Language/English" : "Window/Language/Korean");
+    };
+    const auto marked = [&button](const std::string& code) {
+        return button(code).gameObject().GetComponent<engine::Image>()->color ==
+               engine::Theme::ButtonColor(engine::Theme::ButtonStyle::Primary);
+    };
+    EXPECT_TRUE(marked(current));
+    EXPECT_FALSE(marked(other));
+
+    // Choosing the language in use again stores nothing (and reloads nothing); the other one is stored.
+    button(current).Click();
+    EXPECT_FALSE(Store().HasKey("LOCALE"));
+    button(other).Click();
+    EXPECT_EQ(Store().GetString("LOCALE"), other);
+    EXPECT_EQ(game::LanguageManager::Instance->GetLocale(), other);
 }
 
 }  // namespace
