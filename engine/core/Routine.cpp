@@ -18,11 +18,11 @@ Routine::~Routine() {
 
 void WaitForSeconds::await_suspend(Routine::Handle handle) const {
     auto& wait = handle.promise().wait;
-    wait = {RoutineWait::Kind::Until, Time::TimeSinceStart() + seconds, Time::FrameCount(), nullptr};
+    wait = {RoutineWait::Kind::Until, Time::TimeSinceStart() + seconds, Time::FrameCount(), nullptr, nullptr};
 }
 
 void NextFrame::await_suspend(Routine::Handle handle) const {
-    handle.promise().wait = {RoutineWait::Kind::NextFrame, 0, Time::FrameCount(), nullptr};
+    handle.promise().wait = {RoutineWait::Kind::NextFrame, 0, Time::FrameCount(), nullptr, nullptr};
 }
 
 }  // namespace engine

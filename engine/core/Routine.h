@@ -24,6 +24,7 @@ struct RoutineWait {
     double untilTime = 0;
     long afterFrame = 0;
     std::function<bool()> predicate;
+    std::shared_ptr<const void> keepAlive;  // what the routine waits on, held until it has resumed
 };
 
 class Routine {
@@ -81,30 +82,45 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-// GCC 12 can destroy a co_await operand twice; the awaitables below move what
-// they own into the routine's wait, so the second destruction finds nothing.
+// GCC 12 copies a temporary co_await operand bitwise and destroys both
+// copies, so an awaitable must own nothing through its members. The two below
+// keep what they own on the heap and hand it to the routine's wait in
+// await_suspend (which always runs, and resumes at once when there is nothing
+// to wait for); their members are plain pointers.
 struct WaitUntil {
-    std::function<bool()> condition;
-    bool await_ready() const { return condition(); }
-    void await_suspend(Routine::Handle handle) {
-        handle.promise().wait = {RoutineWait::Kind::Predicate, 0, 0, std::move(condition)};
+    std::function<bool()>* condition;
+
+    template <typename Condition>
+    WaitUntil(Condition&& test) : condition(new std::function<bool()>(std::forward<Condition>(test))) {}
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle handle) const {
+        std::unique_ptr<std::function<bool()>> owned(condition);
+        const bool done = (*owned)();
+        handle.promise().wait = {RoutineWait::Kind::Predicate, 0, 0, std::move(*owned), nullptr};
+        return !done;
     }
     void await_resume() const noexcept {}
 };
 
 // Waits for an asynchronous result (e.g. a web request's shared state) and
-// yields it. The routine keeps the state alive (a parameter or a local), so
-// the awaitable holds only a plain pointer and stays trivially destructible.
+// yields it; the state is kept alive until the routine has read it.
 template <typename State>
 struct WaitForResult {
-    State* state;
-    WaitForResult(const std::shared_ptr<State>& shared) : state(shared.get()) {}
-    bool await_ready() const { return state->IsDone(); }
-    void await_suspend(Routine::Handle handle) const {
-        State* watched = state;
-        handle.promise().wait = {RoutineWait::Kind::Predicate, 0, 0, [watched] { return watched->IsDone(); }};
+    State* watched;
+    std::shared_ptr<const void>* holder;
+
+    WaitForResult(std::shared_ptr<State> state)
+        : watched(state.get()), holder(new std::shared_ptr<const void>(std::move(state))) {}
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle handle) const {
+        std::unique_ptr<std::shared_ptr<const void>> owned(holder);
+        State* const target = watched;
+        const bool done = target->IsDone();
+        handle.promise().wait = {RoutineWait::Kind::Predicate, 0, 0, [target] { return target->IsDone(); },
+                                 std::move(*owned)};
+        return !done;
     }
-    decltype(auto) await_resume() const { return state->Result(); }
+    decltype(auto) await_resume() const { return watched->Result(); }
 };
 
 }  // namespace engine

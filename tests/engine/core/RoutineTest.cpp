@@ -42,6 +42,13 @@ public:
         marks.push_back(static_cast<double>(Time::FrameCount()));
     }
     Routine AwaitResult(std::shared_ptr<FakeAsync> state) { received = co_await WaitForResult(state); }
+    // The awaited state lives only in the awaitable, as a platform answer does.
+    static WaitForResult<FakeAsync> Ask(std::weak_ptr<FakeAsync>& asked) {
+        auto state = std::make_shared<FakeAsync>();
+        asked = state;
+        return WaitForResult<FakeAsync>(state);
+    }
+    Routine AwaitTemporary(std::weak_ptr<FakeAsync>& asked) { received = co_await Ask(asked); }
     Routine Throws() {
         co_await NextFrame();
         throw std::runtime_error("broken routine");
@@ -92,6 +99,19 @@ TEST_F(RoutineTest, NextFrameAndConditionAndAsyncResult) {
     state->done = true;
     engine.RunFrames(1);
     EXPECT_EQ(waiter.received, 42);
+}
+
+TEST_F(RoutineTest, AwaitedStateHeldOnlyByTheAwaitableLivesUntilItIsRead) {
+    std::weak_ptr<FakeAsync> asked;
+    waiter.StartRoutine(waiter.AwaitTemporary(asked));
+    engine.RunFrames(2);
+    ASSERT_FALSE(asked.expired());
+    EXPECT_EQ(asked.use_count(), 1);  // one owner: the routine's wait
+    asked.lock()->value = 7;
+    asked.lock()->done = true;
+    engine.RunFrames(1);
+    EXPECT_EQ(waiter.received, 7);
+    EXPECT_TRUE(asked.expired());
 }
 
 TEST_F(RoutineTest, EndsWithItsComponentDeactivationOrDestruction) {
