@@ -57,7 +57,7 @@ engine::Button& BottomBarBuilder::AddButton(engine::GameObject& bar, int slot, c
     caption.gameObject().AddComponent<LocaleTextManual>(ko, en);
     engine::RectTransform& captionRect = Theme::RectOf(caption.gameObject());
     captionRect.SetAnchors({0, 0}, {1, 0}, {0.5f, 0});
-    captionRect.sizeDelta = {-12, CAPTION_HEIGHT};
+    captionRect.sizeDelta = {-6, CAPTION_HEIGHT};
     captionRect.anchoredPosition = {0, engine::ThemeArt::BUTTON_LIP + 8};
     return button;
 }

@@ -22,7 +22,7 @@ class BottomBarBuilder {
 public:
     static constexpr int SLOT_COUNT = 6;
     static constexpr float HEIGHT = 150;  // reference pixels from the bottom of the screen
-    static constexpr float BUTTON_WIDTH = 108;
+    static constexpr float BUTTON_WIDTH = 112;
     static constexpr float BUTTON_HEIGHT = 128;
     static constexpr int BOOK_SLOT = 3;
     static constexpr int REORDER_SLOT = 4;
