@@ -161,37 +161,4 @@ engine::Prefab EffectPresets::LandingEffect() {
     });
 }
 
-engine::Prefab EffectPresets::CelebrationEffect() {
-    return engine::Prefab("Celebration", [](engine::GameObject& root) {
-        auto& confetti = AddParticles(root, ParticleShape::Confetti, EFFECT_SORTING_ORDER);
-        confetti.burstCount = 40;
-        confetti.emissionRate = 30;
-        confetti.duration = 0.8f;
-        confetti.lifetime = {1.2f, 1.8f};
-        confetti.speed = {4, 8};
-        confetti.direction = 90;
-        confetti.spread = 70;
-        confetti.gravity = {0, -7};
-        confetti.drag = 1.5f;
-        confetti.startColor = Color::Hex(0xFF6AA8);
-        confetti.endColor = Color::Hex(0x6AD8FF, 0.2f);
-        confetti.startSize = 0.2f;
-        confetti.endSize = 0.16f;
-        confetti.sizeVariation = 0.4f;
-        confetti.spin = {-540, 540};
-        confetti.stopAction = ParticleSystem::StopAction::Destroy;
-
-        auto& stars = Child(root, "Stars", ParticleShape::Star, EFFECT_SORTING_ORDER);
-        stars.burstCount = 16;
-        stars.lifetime = {0.6f, 1.1f};
-        stars.speed = {2, 5};
-        stars.gravity = {0, -3};
-        stars.startColor = Color::Hex(0xFFF07A);
-        stars.endColor = Color::Hex(0xFFB347, 0);
-        stars.startSize = 0.3f;
-        stars.endSize = 0.08f;
-        stars.spin = {-200, 200};
-    });
-}
-
 }  // namespace game

@@ -3,7 +3,7 @@
 // (golden sparks, a white slash, coloured stars, a dust puff) for the hit
 // pools, which play when asked; the monster's death burst (stars, smoke and
 // coins) and the dust ring where a hero lands, which remove themselves once
-// played; and a burst of confetti and stars for happy moments.
+// played.
 #include <vector>
 
 #include "engine/core/Prefab.h"
@@ -19,7 +19,6 @@ public:
     static std::vector<engine::Prefab> HitEffects();
     static engine::Prefab DeathEffect();
     static engine::Prefab LandingEffect();
-    static engine::Prefab CelebrationEffect();
 };
 
 }  // namespace game

@@ -27,9 +27,6 @@ constexpr engine::Color FRAME_COLOUR = engine::Color::Hex(0xE4ECFF);
 constexpr engine::Color BACK_COLOUR = engine::Color::Hex(0x7C86B2);
 constexpr engine::Color QUESTION_COLOUR = engine::Color::Hex(0x97A1CB);
 constexpr engine::Color STAGE_COLOUR = engine::Color::Hex(0xC07A1E);
-// Heroes' pictures are small (the figure fills half of its 48×56 pixels): doubled, they stand about as
-// large as the monsters do at their own size.
-constexpr float HERO_PICTURE_ZOOM = 2;
 
 // A child hung from the card's top edge, centred across, `top` below the edge.
 engine::RectTransform& HangFromTop(engine::GameObject& object, engine::Vector2 size, float top, float x = 0) {
@@ -55,9 +52,8 @@ struct Frame {
     engine::GameObject& backSide;
 };
 
-// The picture's frame with the back side behind the picture: a silhouette stands out against it. The
-// picture keeps its own size inside a frame magnified `zoom` times (pixel art drawn larger).
-Frame PictureFrame(engine::GameObject& card, float zoom) {
+// The picture's frame with the back side behind the picture: a silhouette stands out against it.
+Frame PictureFrame(engine::GameObject& card) {
     engine::Image& frame = Theme::Box(card, "Frame", FRAME_COLOUR);
     frame.raycastTarget = false;
     HangFromTop(frame.gameObject(), FRAME, FRAME_TOP);
@@ -72,10 +68,8 @@ Frame PictureFrame(engine::GameObject& card, float zoom) {
     question.preserveAspect = true;
     Theme::RectOf(question.gameObject()).Place({0.9f, 0.88f}, {22, 33});
 
-    engine::GameObject& magnified = Theme::Element(frame.gameObject(), "Zoom");
-    Theme::RectOf(magnified).Place({0.5f, 0.5f}, FRAME * (1 / zoom));
-    magnified.transform().SetLocalScale({zoom, zoom, 1});
-    auto& picture = Theme::Element(magnified, "Picture").AddComponent<engine::Image>();
+    // CollectionPicture scales the picture to fill this frame.
+    auto& picture = Theme::Element(frame.gameObject(), "Picture").AddComponent<engine::Image>();
     picture.raycastTarget = false;
     Theme::RectOf(picture.gameObject()).Place({0.5f, 0.5f}, {0, 0});
     return {picture, back.gameObject()};
@@ -120,7 +114,7 @@ engine::Prefab CollectionCardPrefabs::UnitCard() {
         auto& button = root.AddComponent<engine::Button>();
         button.targetGraphic = &face;
         auto& item = root.AddComponent<UnitCollectionItem>();
-        const Frame frame = PictureFrame(root, HERO_PICTURE_ZOOM);
+        const Frame frame = PictureFrame(root);
         item.m_unitImage = &frame.picture;
         item.m_backSide = &frame.backSide;
         item.nameText = &NameLine(root);
@@ -135,7 +129,7 @@ engine::Prefab CollectionCardPrefabs::EnemyCard() {
     return engine::Prefab("EnemyCollectionItem", [](engine::GameObject& root) {
         Face(root);
         auto& item = root.AddComponent<EnemyCollectionItem>();
-        const Frame frame = PictureFrame(root, 1);
+        const Frame frame = PictureFrame(root);
         item.m_enemyImage = &frame.picture;
         item.m_backSide = &frame.backSide;
         item.nameText = &NameLine(root);

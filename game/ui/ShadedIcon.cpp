@@ -4,18 +4,16 @@
 
 namespace game {
 
-engine::Sprite ShadedIcon::Get(const std::string& key, const std::function<engine::PixelCanvas()>& draw) {
+engine::Sprite ShadedIcon::Get(const std::string& key, Shape shape) {
     engine::SceneRenderer* renderer = engine::SceneRenderer::Current();
     if (!renderer) return {};
-    auto texture = renderer->Art("icon." + key, draw);
+    auto texture = renderer->Art("icon." + key, [&shape] {
+        engine::PixelCanvas canvas(SIZE, SIZE);
+        shape(canvas, {0, 3}, engine::Color32{40, 30, 70, 90});
+        shape(canvas, {0, 0}, WHITE);
+        return canvas;
+    });
     return texture ? engine::Sprite::Whole(std::move(texture)) : engine::Sprite{};
-}
-
-engine::PixelCanvas ShadedIcon::WithShade(const Shape& shape) {
-    engine::PixelCanvas canvas(SIZE, SIZE);
-    shape(canvas, {0, 3}, engine::Color32{40, 30, 70, 90});
-    shape(canvas, {0, 0}, WHITE);
-    return canvas;
 }
 
 }  // namespace game

@@ -18,10 +18,9 @@ public:
 
     using Shape = std::function<void(engine::PixelCanvas&, engine::Vector2 offset, engine::Color32 colour)>;
 
-    // The icon under this key, drawn on first use; empty without a scene renderer.
-    static engine::Sprite Get(const std::string& key, const std::function<engine::PixelCanvas()>& draw);
-    // A SIZE×SIZE picture of the shape twice: its shade a little lower, then itself in white.
-    static engine::PixelCanvas WithShade(const Shape& shape);
+    // The icon under this key: a SIZE×SIZE picture of the shape drawn twice, its shade a little
+    // lower, then itself in white; drawn on first use, empty without a scene renderer.
+    static engine::Sprite Get(const std::string& key, Shape shape);
 };
 
 }  // namespace game

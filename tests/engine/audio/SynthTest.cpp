@@ -95,14 +95,14 @@ TEST(SynthTest, WavEncodingReadsBackThroughSdl) {
     stereo.samples.push_back(-2.0f);
     const std::vector<uint8_t> wav = stereo.EncodeWav();
     ASSERT_EQ(wav.size(), 44u + 8 * 2);
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1, &spec, &data, &length), nullptr)
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1, &format, &data, &length), nullptr)
         << SDL_GetError();
-    EXPECT_EQ(spec.freq, 22050);
-    EXPECT_EQ(spec.channels, 2);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    EXPECT_EQ(format.freq, 22050);
+    EXPECT_EQ(format.channels, 2);
+    EXPECT_EQ(format.format, AUDIO_S16LSB);
     ASSERT_EQ(length, 16u);
     const auto* samples = reinterpret_cast<const int16_t*>(data);
     EXPECT_EQ(samples[1], 1000);

@@ -81,7 +81,7 @@ TEST_F(ArtLibraryTest, HitEffectsWaitToBePlayedAndOneShotEffectsRemoveThemselves
         drawing.engine().RunFrames(2);
         EXPECT_FALSE(particles->IsAlive()) << "pooled hits play only when asked";
     }
-    for (const engine::Prefab& once : {EffectPresets::DeathEffect(), EffectPresets::LandingEffect(), EffectPresets::CelebrationEffect()}) {
+    for (const engine::Prefab& once : {EffectPresets::DeathEffect(), EffectPresets::LandingEffect()}) {
         SCOPED_TRACE(once.name());
         engine::GameObject& effect = once.Instantiate(scene);
         drawing.engine().RunFrames(2);
