@@ -28,6 +28,9 @@ public:
     static constexpr float GEM_TIME_BASE = 100.0f;
     static constexpr float MAGNETIC_TIME_BASE = 40.0f;
     static constexpr int32_t START_MAX_UNIT_COUNT = 5;
+    // The most heroes the field holds: the unit pool is made this large, and no purchase or stored
+    // record raises the population limit beyond it.
+    static constexpr int32_t FIELD_UNIT_LIMIT = 500;
     // Caps: a magnet interval of 5 s, an automatic-gem interval of 10 s, a double-up chance of 90 %.
     static constexpr float MAGNETIC_TIME_FLOOR = -35.0f;
     static constexpr float GEM_TIME_FLOOR = -90.0f;
