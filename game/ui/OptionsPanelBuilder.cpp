@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/locale/LanguageManager.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/LanguageChoice.h"
 #include "game/ui/LocaleWidgets.h"
 #include "game/ui/OptionManager.h"
@@ -98,6 +99,7 @@ OptionManager& OptionsPanelBuilder::Build(engine::GameObject& canvas) {
     engine::Button& close = LocaleWidgets::Button(window, "Close", "닫기", "Close", Theme::ButtonStyle::Neutral);
     Theme::RectOf(close.gameObject()).Place({0.5f, 0}, {260, Theme::BUTTON.y}, {0, 36});
     close.onClick.AddListener([&options] { options.CloseOptionPanel(); });
+    BackClosable::Join(panel, close);
 
     panel.SetActive(false);
     return options;
