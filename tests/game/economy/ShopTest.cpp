@@ -20,6 +20,7 @@
 #include "game/save/CloudManager.h"
 #include "game/save/PersistentDataReader.h"
 #include "game/support/MainSceneHarness.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/ConfirmationDialog.h"
 #include "game/ui/OptionManager.h"
 #include "game/ui/ToastManager.h"
@@ -289,6 +290,13 @@ TEST_F(ShopTest, ShopButtonsOpenSwitchAndClose) {
     EXPECT_FALSE(panels[3]->activeSelf());
     field.Tap(button("UnitImprovementShopButton"));
     for (engine::GameObject* panel : panels) EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(Shops().CurrentShopPanel(), nullptr);
+
+    // The back key closes an open shop, and the shop is then closed for the buttons too.
+    field.Tap(button("BattleImprovementShopButton"));
+    ASSERT_TRUE(panels[1]->activeSelf());
+    EXPECT_TRUE(BackClosable::CloseTopmost());
+    EXPECT_FALSE(panels[1]->activeSelf());
     EXPECT_EQ(Shops().CurrentShopPanel(), nullptr);
 }
 
