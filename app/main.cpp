@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     engine.Run(options.speed.value_or(options.headless ? 0.0f : 1.0f));
 
     if (!options.screenshot.empty()) {
+        renderer->CaptureNextFrame();
         sceneRenderer.DrawFrame(engine.scene());
         if (!renderer->SavePng(options.screenshot)) return 1;
     }
