@@ -140,6 +140,11 @@ bool KeyValueStore::SaveBlocking() {
     return lastCommitOk_;
 }
 
+uint64_t KeyValueStore::Commits() {
+    std::lock_guard lock(mutex_);
+    return commits_;
+}
+
 void KeyValueStore::RunWriter() {
     StoreChanges retry;  // changes of a failed commit, tried again with the next one
     const auto hasWork = [&] { return stopping_ || urgent_ || handOvers_ != takenHandOvers_; };
@@ -166,11 +171,13 @@ void KeyValueStore::RunWriter() {
 
         changes.merge(retry);  // the newer value of a key stays; the older one is dropped
         retry.clear();
-        const bool ok = changes.empty() || CommitLogged(changes);
+        const bool wrote = !changes.empty();
+        const bool ok = !wrote || CommitLogged(changes);
         if (!ok) retry.swap(changes);
         changes.clear();  // replaced strings are freed here, off the game thread
 
         lock.lock();
+        if (ok && wrote) ++commits_;
         finishedHandOvers_ = taken;
         lastCommitOk_ = ok;
         finished_.notify_all();

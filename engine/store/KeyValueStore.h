@@ -53,6 +53,9 @@ public:
     // scene change). False when the file could not take it, or there is no file.
     bool SaveBlocking();
 
+    // Transactions the writer has committed to the file so far (for measurements).
+    uint64_t Commits();
+
     // Whether a file backs the store.
     bool IsPersistent() const { return writer_.joinable(); }
 
@@ -82,6 +85,7 @@ private:
     uint64_t takenHandOvers_ = 0;
     uint64_t finishedHandOvers_ = 0;
     bool lastCommitOk_ = true;
+    uint64_t commits_ = 0;
     bool stopping_ = false;
     bool urgent_ = false;      // a blocking save waits: no waiting out the interval
     bool writerIdle_ = false;  // asleep until a save wakes it
