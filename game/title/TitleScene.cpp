@@ -67,7 +67,7 @@ engine::Transform& BuildLogo(engine::GameObject& canvas) {
     auto& art = Theme::Element(logo, "Art").AddComponent<engine::Image>();
     Theme::RectOf(art.gameObject()).Place({0.5f, 1}, LOGO_SIZE, {0, 0});
     art.sprite = ArtLibrary::Logo();
-    if (!art.sprite.texture) art.color = Theme::GOLD;
+    if (!art.sprite.texture) art.color = engine::Color::Hex(0xFFC83D);  // the logo's gold, where nothing is drawn
     art.preserveAspect = true;
     art.raycastTarget = false;
 
