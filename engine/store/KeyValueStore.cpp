@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::chrono::milliseconds POLL_INTERVAL{4};
 constexpr std::chrono::seconds QUIET_BEFORE_SLEEP{1};
+constexpr std::chrono::milliseconds FIRST_BACK_OFF{100};
+constexpr std::chrono::milliseconds LONGEST_BACK_OFF{5000};
 
 }  // namespace
 
@@ -129,6 +131,7 @@ bool KeyValueStore::SaveBlocking() {
     if (handOvers_ == finishedHandOvers_ && !lastCommitOk_) {
         ++handOvers_;  // nothing new, but what failed last time is tried again
     }
+    urgent_ = true;  // now, not after a back-off
     wake_.notify_one();  // a polling writer would see it soon; this one is waited for
     const uint64_t target = handOvers_;
     finished_.wait(lock, [&] { return finishedHandOvers_ >= target; });
@@ -141,11 +144,12 @@ void KeyValueStore::RunWriter() {
     auto lastWork = std::chrono::steady_clock::now();
     std::unique_lock lock(mutex_);
     for (;;) {
+        if (!retry.empty() && WaitOutBackOff(lock)) continue;
         // Waking a sleeping thread costs the waker a system call (about 10 us on
         // a loaded machine), too much for a save after every hit. So while saves
         // keep coming the writer looks for them every POLL_INTERVAL, and only
         // after a quiet spell sleeps until a save wakes it.
-        if (!hasWork()) {
+        if (!hasWork() && retry.empty()) {
             if (std::chrono::steady_clock::now() - lastWork < QUIET_BEFORE_SLEEP) {
                 wake_.wait_for(lock, POLL_INTERVAL);
                 continue;
@@ -158,6 +162,7 @@ void KeyValueStore::RunWriter() {
         changes.swap(handedOver_);
         const uint64_t taken = takenHandOvers_ = handOvers_;
         const bool stop = stopping_;
+        urgent_ = false;
         lock.unlock();
 
         changes.merge(retry);  // the newer value of a key stays; the older one is dropped
@@ -175,17 +180,32 @@ void KeyValueStore::RunWriter() {
     }
 }
 
+bool KeyValueStore::WaitOutBackOff(std::unique_lock<std::mutex>& lock) {
+    // A full disk is not retried at every save: the writer waits out its back-off, unless the game
+    // waits for it (pause, quit) or the store closes.
+    if (stopping_ || urgent_ || std::chrono::steady_clock::now() >= retryAt_) return false;
+    wake_.wait_until(lock, retryAt_, [&] { return stopping_ || urgent_; });
+    return true;
+}
+
 bool KeyValueStore::CommitLogged(const StoreChanges& changes) {
     std::string error;
     if (database_->Commit(changes, error)) {
         if (failing_) Log::Info("store: saving to " + database_->Path() + " works again");
         failing_ = false;
+        backOff_ = FIRST_BACK_OFF;
+        savingFails_ = false;
         return true;
     }
     if (!failing_) {
-        Log::Error("store: saving to " + database_->Path() + " failed: " + error + "; retrying at the next save");
+        Log::Error("store: saving to " + database_->Path() + " failed: " + error + "; retrying");
     }
     failing_ = true;
+    savingFails_ = true;
+    // What the log holds beyond the file is given back to the disk, so that the retry has room.
+    database_->ShrinkLog();
+    retryAt_ = std::chrono::steady_clock::now() + backOff_;
+    backOff_ = std::min(backOff_ * 2, LONGEST_BACK_OFF);
     return false;
 }
 

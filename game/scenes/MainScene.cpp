@@ -26,6 +26,7 @@
 #include "game/field/UnitGenerator.h"
 #include "game/field/UnitPrefab.h"
 #include "game/locale/LanguageManager.h"
+#include "game/save/SaveStatusNotice.h"
 #include "game/services/ServicesButtonsBuilder.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/stages/EnemyHPBuilder.h"
@@ -158,6 +159,7 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     OptionManager& options = OptionsPanelBuilder::Build(overlay);
     PlaceOnScreen(OptionsPanelBuilder::BuildOpenButton(canvas, options).gameObject(), OPTIONS_BUTTON);
     ToastBuilder::Build(overlay);
+    overlay.AddComponent<SaveStatusNotice>();
     DialogBuilder::Build(overlay);
     LoadingBuilder::Build(overlay);
 

@@ -33,6 +33,7 @@ public:
         platform::ReviewPrompt* reviewPrompt = nullptr;
         std::string locale = "en";  // stored before the scene reads it
         PersistentData record{};    // the save record the scene starts from (a new game)
+        std::string storePath{};    // the store's file; empty: in memory only
     };
 
     MainSceneHarness() : MainSceneHarness(Options{}) {}
