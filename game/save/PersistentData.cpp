@@ -16,6 +16,8 @@
 #include "game/save/PersistentDataWriter.h"
 #include "game/stages/Enemy.h"
 #include "game/stages/EnemyGenerator.h"
+#include "game/economy/ShopItem.h"
+#include "game/economy/ShopManager.h"
 #include "game/ui/CollectionWindow.h"
 
 namespace game {
@@ -92,10 +94,19 @@ void PersistentData::ApplyToGame() {
         hero.CombineLock = saved.CombineLock;
         if (saved.Found) CloudManager::ReportScoreHeroRank(static_cast<int64_t>(i) + 1);
     }
-    // Cards the book has not built yet ignore this; it builds them from the catalog restored here.
+    // Rows and cards not built yet ignore this; they are built from the catalog restored here.
     CollectionWindow* book = CollectionWindow::Instance;
-    for (std::size_t i = 0; book && i < Covered(game.HeroProfiles, HeroProfiles.size()); ++i) {
-        book->ApplyUnitStatusByIndex(static_cast<int32_t>(i), game.HeroProfiles[i]);
+    ShopManager* shops = ShopManager::Instance;
+    for (std::size_t i = 0; i < Covered(game.HeroProfiles, HeroProfiles.size()); ++i) {
+        const auto index = static_cast<int32_t>(i);
+        const HeroProfile& hero = game.HeroProfiles[i];
+        if (ShopItem* row = shops ? shops->GetUnitItemByIndex(index) : nullptr) {
+            row->SetItemType(ImprovementItemType::UnitImprovement);
+            row->SetLevel(hero.Level, ShopManager::UNIT_IMPROVEMENT_MAX_LEVEL);
+            row->SetPrice(ShopManager::CalculateUnitPrice(index, hero.Level));
+            row->ApplyShopItemData(!hero.Found);
+        }
+        if (book) book->ApplyUnitStatusByIndex(index, hero);
     }
     for (std::size_t i = 0; i < Covered(game.MonsterProfiles, MonsterProfiles.size()); ++i) {
         game.MonsterProfiles[i].Found = MonsterProfiles[i].Found;
@@ -111,7 +122,15 @@ void PersistentData::ApplyToGame() {
                                ItemProfiles[i].NextActivateTime + "\"; it can be bought at once");
         }
         item.NextActivateTime = time.value_or(MIN_UTC_TIME);
+        if (ShopItem* row = shops ? shops->GetShopItemByIndex(static_cast<int32_t>(i)) : nullptr) {
+            row->SetLevel(item.Level, item.MaxLevel);
+            row->SetPrice(game.PricePolicy.GetPrice(item, item.Level));
+            if (item.TimeGapToBuy > 0) row->SetNextActivateTime(item.NextActivateTime);
+            row->ApplyShopItemData(false);
+        }
     }
+    // Every item row describes the restored aggregate, also those the record holds no entry for.
+    if (shops) shops->RefreshBattleImprovement();
     ApplyUnits();
     ApplyStage();
 }
