@@ -27,6 +27,7 @@
 #include "game/field/UnitGenerator.h"
 #include "game/field/UnitPrefab.h"
 #include "game/locale/LanguageManager.h"
+#include "game/save/SaveStatusNotice.h"
 #include "game/services/AdIds.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ServicesButtonsBuilder.h"
@@ -166,6 +167,7 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     OptionManager& options = OptionsPanelBuilder::Build(overlay);
     PlaceOnScreen(OptionsPanelBuilder::BuildOpenButton(canvas, options).gameObject(), OPTIONS_BUTTON);
     ToastBuilder::Build(overlay);
+    overlay.AddComponent<SaveStatusNotice>();
     DialogBuilder::Build(overlay);
     LoadingBuilder::Build(overlay);
 
