@@ -17,7 +17,10 @@
 #include "game/content/MonsterCatalogLoader.h"
 #include "game/content/PricePolicyLoader.h"
 #include "game/art/ArtLibrary.h"
+#include "game/boosts/BoostIndicatorsBuilder.h"
 #include "game/core/Game.h"
+#include "game/economy/ImprovementStatusWindow.h"
+#include "game/economy/ImprovementStatusWindowBuilder.h"
 #include "game/field/ComponentPoolManager.h"
 #include "game/field/FieldEffects.h"
 #include "game/field/ObjectPoolManager.h"
@@ -31,6 +34,7 @@
 #include "game/stages/EnemyHPBuilder.h"
 #include "game/stages/EnemyPrefab.h"
 #include "game/stages/StageBackgrounds.h"
+#include "game/stages/StageLineBuilder.h"
 #include "game/ui/BottomBarBuilder.h"
 #include "game/ui/CollectionWindowBuilder.h"
 #include "game/ui/DialogBuilder.h"
@@ -147,6 +151,8 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
         engine::ScreenSpace::REFERENCE_HEIGHT - engine::Camera::MainView().WorldToScreen(SPAWN_POINT).y);
     engine::GameObject& rebornButton = BuildRebornButton(canvas);
     HudBuilder::Build(canvas);
+    engine::Button& stageLine = StageLineBuilder::Build(canvas, STAGE_LINE);
+    BoostIndicatorsBuilder::Build(canvas, BOOST_ROW, spawnProgress, engine::Camera::MainView().WorldToScreen(SPAWN_POINT));
     ServicesButtonsBuilder::Build(canvas, game);
 
     engine::GameObject& collectionCanvas = BuildCanvas(scene, "CollectionCanvas", COLLECTION_CANVAS_ORDER);
@@ -157,6 +163,8 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     engine::GameObject& overlay = BuildCanvas(scene, "OverlayCanvas", OVERLAY_CANVAS_ORDER);
     OptionManager& options = OptionsPanelBuilder::Build(overlay);
     PlaceOnScreen(OptionsPanelBuilder::BuildOpenButton(canvas, options).gameObject(), OPTIONS_BUTTON);
+    ImprovementStatusWindow& status = ImprovementStatusWindowBuilder::Build(overlay);
+    stageLine.onClick.AddListener([&status] { status.OpenImprovementStatusWindow(); });
     ToastBuilder::Build(overlay);
     DialogBuilder::Build(overlay);
     LoadingBuilder::Build(overlay);

@@ -31,4 +31,13 @@ std::string NumberFormat::N0(double value) {
     return GroupThousands(digits);
 }
 
+std::string NumberFormat::Fixed(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::round(value * scale) / scale;
+    if (rounded == 0) rounded = 0;  // no "-0.0" for a tiny negative
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.*f", decimals, rounded);
+    return digits;
+}
+
 }  // namespace game

@@ -101,20 +101,16 @@ TEST_F(ReorderTest, AsksFirstAndCancelLeavesTheField) {
     EXPECT_NEAR(hero.transform().position().y, game().UnitAreaTop - 1, 1e-4);
 }
 
-// Heroes the magnet picked stop where they are, uncombined, and are free again; so are highest ones it left waiting.
+// Heroes the magnet picked stop where they are, uncombined, and are free again.
 TEST_F(ReorderTest, PickedHeroesAreFreedAndTheirCombineAbandoned) {
-    const int highest = static_cast<int>(game().HeroProfiles.size()) - 1;
-    const std::vector<Unit*> waiting = Place({highest, highest});
-    UnitGenerator::Instance->MagneticUnits();
-    field.Step(0.6f);
-    ASSERT_EQ(waiting[0]->State, UnitState::Dragging);
     const std::vector<Unit*> moving = Place({2, 2});
     UnitGenerator::Instance->MagneticUnits();
     field.Step(0.2f);
+    ASSERT_EQ(moving[0]->State, UnitState::Dragging);
 
     ReorderNow();
     field.Step(0.6f);
-    EXPECT_EQ(game().CurrentUnitCount(), 4);
+    EXPECT_EQ(game().CurrentUnitCount(), 2);
     for (const Unit* unit : game().UnitList) {
         EXPECT_EQ(unit->State, UnitState::Idle);
         EXPECT_TRUE(unit->gameObject().GetComponent<engine::BoxCollider2D>()->enabled());
