@@ -30,10 +30,10 @@ ImprovementStatusWindow& ImprovementStatusWindowBuilder::Build(engine::GameObjec
     auto& window = root.AddComponent<ImprovementStatusWindow>();
 
     engine::GameObject& panel = Theme::Backdrop(root, "ImprovementStatusPanel").gameObject();
-    engine::Image& cardImage = Theme::Panel(panel, "Window", true);
-    // Nearly opaque: the coloured lines must not compete with the field behind.
-    cardImage.color.a = 0.97f;
-    engine::GameObject& card = cardImage.gameObject();
+    // Opaque: the coloured lines must not compete with the field behind.
+    engine::Image& border = Theme::Box(panel, "Border", engine::Color::Hex(0x6699ff));
+    Theme::RectOf(border.gameObject()).Place({0.5f, 0.5f}, {WINDOW.x + 8, WINDOW.y + 8});
+    engine::GameObject& card = Theme::Box(panel, "Window", engine::Color::Hex(0x1e2450)).gameObject();
     Theme::RectOf(card).Place({0.5f, 0.5f}, WINDOW);
 
     engine::Label& title = LocaleWidgets::Text(card, "Title", "나의 능력", "My Strength", Theme::TextRole::Hud);

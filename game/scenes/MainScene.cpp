@@ -21,6 +21,7 @@
 #include "game/core/Game.h"
 #include "game/economy/ImprovementStatusWindow.h"
 #include "game/economy/ImprovementStatusWindowBuilder.h"
+#include "game/economy/RebornScreenBuilder.h"
 #include "game/field/ComponentPoolManager.h"
 #include "game/field/FieldEffects.h"
 #include "game/field/ObjectPoolManager.h"
@@ -85,7 +86,7 @@ engine::Sprite ButtonArt() {
         {0.5f, 0.5f}, engine::Sprite::DEFAULT_PIXELS_PER_UNIT, engine::TextureFilter::Linear);
 }
 
-engine::GameObject& BuildRebornButton(engine::GameObject& canvas) {
+engine::GameObject& BuildRebornButton(engine::GameObject& canvas, Game& game) {
     engine::Scene& scene = canvas.scene();
     engine::GameObject& button = scene.CreateObject("RebornButton", &canvas.transform());
     PlaceOnScreen(button, MainScene::REBORN_BUTTON);
@@ -93,8 +94,7 @@ engine::GameObject& BuildRebornButton(engine::GameObject& canvas) {
     image.sprite = ButtonArt();
     image.type = engine::Image::Type::Sliced;
     image.sliceBorder = 20;
-    // REBORN itself comes later; the press is already heard.
-    button.AddComponent<engine::Button>().onClick.AddListener([] { SoundManager::Instance->PlayUIClickSound(); });
+    button.AddComponent<engine::Button>().onClick.AddListener([&game] { game.OpenRebornUI(); });
 
     engine::GameObject& text = scene.CreateObject("Label", &button.transform());
     text.AddComponent<engine::RectTransform>().Stretch();
@@ -104,6 +104,7 @@ engine::GameObject& BuildRebornButton(engine::GameObject& canvas) {
     label.bold = true;
     label.outlineWidth = 2;
     label.outlineColor = engine::Color::Hex(0x5a1030);
+    RebornScreenBuilder::BuildFire(button, game);
     button.SetActive(false);
     return button;
 }
@@ -149,7 +150,7 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     engine::Image& spawnProgress = SpawnBadgeBuilder::Build(
         canvas, engine::Camera::MainView().WorldToScreen(SPAWN_POINT).x,
         engine::ScreenSpace::REFERENCE_HEIGHT - engine::Camera::MainView().WorldToScreen(SPAWN_POINT).y);
-    engine::GameObject& rebornButton = BuildRebornButton(canvas);
+    engine::GameObject& rebornButton = BuildRebornButton(canvas, game);
     HudBuilder::Build(canvas);
     engine::Button& stageLine = StageLineBuilder::Build(canvas, STAGE_LINE);
     BoostIndicatorsBuilder::Build(canvas, BOOST_ROW, spawnProgress, engine::Camera::MainView().WorldToScreen(SPAWN_POINT));
@@ -165,9 +166,11 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     PlaceOnScreen(OptionsPanelBuilder::BuildOpenButton(canvas, options).gameObject(), OPTIONS_BUTTON);
     ImprovementStatusWindow& status = ImprovementStatusWindowBuilder::Build(overlay);
     stageLine.onClick.AddListener([&status] { status.OpenImprovementStatusWindow(); });
+    RebornScreenBuilder::BuildScreen(overlay, game);
     ToastBuilder::Build(overlay);
     DialogBuilder::Build(overlay);
     LoadingBuilder::Build(overlay);
+    RebornScreenBuilder::BuildFade(overlay, game);
 
     auto& pools = scene.CreateObject("ComponentPoolManager").AddComponent<ComponentPoolManager>();
     pools.UnitTemplate = UnitPrefab::Make();

@@ -11,12 +11,12 @@ namespace game {
 
 void StageCaption::LateUpdate() {
     const EnemyGenerator* enemies = EnemyGenerator::Instance;
-    if (!enemies || !stageText) return;
+    if (!enemies || !stageText || !nameText) return;
     if (enemies->CurrentEnemy == shown && enemies->CurrentEnemyNumber == shownNumber) return;
     shown = enemies->CurrentEnemy;
     shownNumber = enemies->CurrentEnemyNumber;
-    const std::string stage = LanguageManager::Instance->ChoiceKoEn("스테이지 ", "Stage ") + std::to_string(shownNumber + 1);
-    stageText->SetText(shown ? stage + "  <color=#ffe08a>" + shown->Name() + "</color>" : stage);
+    stageText->SetText(LanguageManager::Instance->ChoiceKoEn("스테이지 ", "Stage ") + std::to_string(shownNumber + 1));
+    nameText->SetText(shown ? shown->Name() : "");
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@ class StageCaption : public engine::Component {
 public:
     // Set in the scene.
     engine::Label* stageText = nullptr;
+    engine::Label* nameText = nullptr;
 
 protected:
     void LateUpdate() override;

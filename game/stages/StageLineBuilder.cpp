@@ -16,20 +16,24 @@ namespace {
 
 using engine::Theme;
 
-constexpr float TEXT_SIZE = 26;
-constexpr float NUMBER_WIDTH = 110;
-constexpr float GAP = 6;
-constexpr float CAPTION_WIDTH = 52;
-constexpr float DPS_WIDTH = CAPTION_WIDTH + GAP + NUMBER_WIDTH;
-constexpr float PADDING = 16;
+constexpr int CAPTION_SIZE = 19;
+constexpr int VALUE_SIZE = 25;
+constexpr float DPS_WIDTH = 150;
+constexpr float PADDING = 18;
 
-engine::Label& LineText(engine::GameObject& line, const char* name, engine::TextAnchor alignment) {
-    engine::Label& label = Theme::Text(line, name, "", Theme::TextRole::Hud);
-    label.fontSize = static_cast<int>(TEXT_SIZE);
+// A line of text in the upper or lower half of its box.
+engine::Label& LineText(engine::GameObject& box, const char* name, int size, bool upper, engine::TextAnchor alignment) {
+    engine::Label& label = Theme::Text(box, name, "", Theme::TextRole::Hud);
+    label.fontSize = size;
+    label.minFontSize = 12;
     label.alignment = alignment;
     label.bestFit = true;
     label.wrap = false;
-    label.raycastTarget = false;
+    label.outlineWidth = 1.5f;
+    engine::RectTransform& rect = Theme::RectOf(label.gameObject());
+    rect.SetAnchors({0, upper ? 0.5f : 0.0f}, {1, upper ? 1.0f : 0.5f}, {0.5f, 0.5f});
+    rect.sizeDelta = {0, 0};
+    rect.anchoredPosition = {0, upper ? -3.0f : 3.0f};
     return label;
 }
 
@@ -44,19 +48,21 @@ engine::Button& StageLineBuilder::Build(engine::GameObject& canvas, engine::Rect
     rect.anchoredPosition = {screen.x, -screen.y};
     auto& button = pill.gameObject().AddComponent<engine::Button>();
 
-    engine::Label& stage = LineText(pill.gameObject(), "StageText", engine::TextAnchor::MiddleLeft);
-    Theme::RectOf(stage.gameObject()).Stretch(PADDING, 0, DPS_WIDTH + PADDING, 0);
-    pill.gameObject().AddComponent<StageCaption>().stageText = &stage;
+    engine::GameObject& stage = Theme::Element(pill.gameObject(), "Stage");
+    Theme::RectOf(stage).Stretch(PADDING, 0, DPS_WIDTH + PADDING, 0);
+    auto& caption = pill.gameObject().AddComponent<StageCaption>();
+    caption.stageText = &LineText(stage, "StageText", CAPTION_SIZE, true, engine::TextAnchor::MiddleLeft);
+    caption.stageText->color = Theme::GOLD;
+    caption.nameText = &LineText(stage, "NameText", VALUE_SIZE, false, engine::TextAnchor::MiddleLeft);
 
+    engine::GameObject& meter = Theme::Element(pill.gameObject(), "Dps");
+    Theme::RectOf(meter).Place({1, 0.5f}, {DPS_WIDTH, screen.height}, {-PADDING, 0});
     // "DPS" reads the same in both languages.
-    engine::Label& caption = LineText(pill.gameObject(), "DpsCaption", engine::TextAnchor::MiddleLeft);
-    caption.SetText("DPS");
-    caption.fontSize = 20;
-    caption.color = Theme::GOLD;
-    Theme::RectOf(caption.gameObject()).Place({1, 0.5f}, {CAPTION_WIDTH, screen.height}, {-(PADDING + NUMBER_WIDTH + GAP), 0});
-    engine::Label& dps = LineText(pill.gameObject(), "DpsText", engine::TextAnchor::MiddleRight);
+    engine::Label& unit = LineText(meter, "DpsCaption", CAPTION_SIZE, true, engine::TextAnchor::MiddleRight);
+    unit.SetText("DPS");
+    unit.color = Theme::GOLD;
+    engine::Label& dps = LineText(meter, "DpsText", VALUE_SIZE, false, engine::TextAnchor::MiddleRight);
     dps.SetText("0.0");
-    Theme::RectOf(dps.gameObject()).Place({1, 0.5f}, {NUMBER_WIDTH, screen.height}, {-PADDING, 0});
     pill.gameObject().AddComponent<DPSManager>().dpsText = &dps;
     return button;
 }
