@@ -107,7 +107,7 @@ void Game::ApplyAttack(Unit& unit) {
     if (DPSManager::Instance) DPSManager::Instance->AddDPSDamage(static_cast<float>(damage));
     // May kill the monster; the next one is then current.
     enemies.CurrentEnemy->ReduceHealth(damage);
-    GUIController::Instance->AddDamageText(static_cast<float>(damage), unit.transform().position(),
+    GUIController::Instance->AddDamageText(damage, unit.transform().position(),
                                            critical ? "#ff0000" : "#ffffff");
     IncreaseGold(HitGold(unit.AttackPower));
     PlayHitEffect();

@@ -14,6 +14,8 @@
 #include "game/locale/LanguageManager.h"
 #include "game/save/CloudManager.h"
 #include "game/stages/EnemyGenerator.h"
+#include "game/economy/ShopItem.h"
+#include "game/economy/ShopManager.h"
 #include "game/ui/CollectionWindow.h"
 #include "game/ui/ConfirmationDialog.h"
 #include "game/ui/NewCollectionPanel.h"
@@ -34,8 +36,6 @@ constexpr float NO_PAIR_TOAST_SECONDS = 2.0f;
 
 std::string Choice(const char* ko, const char* en) { return LanguageManager::Instance->ChoiceKoEn(ko, en); }
 
-void StopMovements(Unit& unit) { engine::TweenManager::Instance().KillAll(unit.gameObject()); }
-
 void ArrangeInGrid(Game& game) {
     const int32_t count = game.CurrentUnitCount();
     if (count == 0) return;
@@ -49,9 +49,7 @@ void ArrangeInGrid(Game& game) {
     std::stable_sort(ordered.begin(), ordered.end(), [](const Unit* a, const Unit* b) { return a->Number > b->Number; });
     for (Unit* unit : ordered) {
         // A dash, a spawn jump or an automatic combine's move ends where it is, without its completion.
-        StopMovements(*unit);
-        unit->State = UnitState::Idle;
-        unit->EnableDrag();
+        unit->StandStill();
         unit->StandingPosition = {x, y, 0};
         engine::TweenManager::Instance().Move(unit->transform(), unit->StandingPosition, REORDER_MOVE_SECONDS);
         x += colStep;
@@ -79,7 +77,7 @@ bool HasPair(const std::vector<std::vector<Unit*>>& targets) {
 // A hero of the working set can still be paired when it is on the field as the same number and nobody
 // has picked it meanwhile (a drag, the magnet).
 bool StillPairable(const Game& game, const Unit& unit, int32_t number) {
-    return game.IsOnField(unit) && unit.Number == number && unit.State != UnitState::Dragging;
+    return game.IsOnField(unit) && unit.Number == number && unit.IsPickable();
 }
 
 }  // namespace
@@ -92,6 +90,9 @@ void Game::DiscoverUnit(int32_t number) {
     hero.Found = true;
     CloudManager::ReportScoreHeroRank(static_cast<int64_t>(number) + 1);
     if (NewCollectionPanel::Instance) NewCollectionPanel::Instance->OpenNewCollectionPanel(hero, Choice("용사 획득!", "New Hero!"), true);
+    if (ShopManager::Instance) {
+        if (ShopItem* row = ShopManager::Instance->GetUnitItemByIndex(number)) row->ApplyShopItemData(false);
+    }
     if (CollectionWindow::Instance) CollectionWindow::Instance->ApplyUnitStatusByIndex(number, hero);
     CloudManager::SaveToLocal();
 }

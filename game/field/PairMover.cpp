@@ -1,6 +1,5 @@
 #include "game/field/PairMover.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/Game.h"
@@ -11,12 +10,9 @@ namespace game {
 
 namespace {
 
-// Back to standing where it is, attacking and draggable.
-void Release(Unit& unit) {
-    if (!Game::Instance->IsOnField(unit) || unit.State != UnitState::Dragging) return;
-    unit.State = UnitState::Idle;
-    unit.EnableDrag();
-    unit.StandingPosition = unit.transform().position();
+// Back to standing where it is, attacking and draggable, unless it has gone back to the pool.
+void Release(const UnitHandle& handle) {
+    if (Unit* unit = handle.Get()) unit->Unpick();
 }
 
 }  // namespace
@@ -24,30 +20,30 @@ void Release(Unit& unit) {
 bool PairMover::Pickable(const Game& game, const Unit& unit) {
     const auto number = static_cast<size_t>(unit.Number);
     if (number + 1 >= game.HeroProfiles.size() || game.HeroProfiles[number].CombineLock) return false;
-    return unit.State != UnitState::Dragging;
+    return unit.IsPickable();
 }
 
 void PairMover::MovePairTogether(Unit& unit1, Unit& unit2) {
-    engine::TweenManager& tweens = engine::TweenManager::Instance();
-    for (Unit* picked : {&unit1, &unit2}) {
-        // A dash or a spawn jump ends where it is, without its completion.
-        tweens.KillAll(picked->gameObject());
-        picked->DisableDrag();
-        picked->State = UnitState::Dragging;
-    }
+    unit1.PickForAutomation();
+    unit2.PickForAutomation();
     const engine::Vector3 middle = (unit1.transform().position() + unit2.transform().position()) * 0.5f;
+    engine::TweenManager& tweens = engine::TweenManager::Instance();
     engine::Tween first = tweens.Move(unit1.transform(), middle, MOVE_SECONDS).SetEase(engine::Ease::InQuad);
     engine::Tween second = tweens.Move(unit2.transform(), middle, MOVE_SECONDS).SetEase(engine::Ease::InQuad);
+    const UnitHandle one = unit1.Handle();
+    const UnitHandle two = unit2.Handle();
     // A hero taken away during the move (combined by a drop or another automatic combine) stops its own
     // move: its partner is then released instead of combined.
-    first.OnComplete([&unit1, second] {
-        if (second.State() == engine::TweenState::Killed) Release(unit1);
+    first.OnComplete([one, second] {
+        if (second.State() == engine::TweenState::Killed) Release(one);
     });
-    second.OnComplete([&unit1, &unit2, first] {
+    second.OnComplete([one, two, first] {
         const bool firstArrived = first.State() == engine::TweenState::Completed;
-        if (firstArrived) UnitGenerator::Instance->CombineUnits(unit1, unit2);
-        Release(unit2);
-        if (firstArrived) Release(unit1);
+        Unit* unit1Left = one.Get();
+        Unit* unit2Left = two.Get();
+        if (firstArrived && unit1Left && unit2Left) UnitGenerator::Instance->CombineUnits(*unit1Left, *unit2Left);
+        Release(two);
+        if (firstArrived) Release(one);
     });
 }
 

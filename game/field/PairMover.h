@@ -13,7 +13,7 @@ public:
     static constexpr float MOVE_SECONDS = 0.5f;
 
     // Whether an automatic combine may pick this hero: not combine-locked, not of the highest number
-    // (no combine takes it; it would only be moved and left waiting), and not held by the player or
+    // (no combine takes it; it would only be moved and let go again), and not held by the player or
     // picked by another automatic combine.
     static bool Pickable(const Game& game, const Unit& unit);
     static void MovePairTogether(Unit& unit1, Unit& unit2);

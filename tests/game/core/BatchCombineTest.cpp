@@ -104,13 +104,13 @@ TEST_F(BatchCombineTest, PairsCombineOneAfterAnotherForOnePayment) {
     EXPECT_TRUE(game().batchCombining);
     const double start = engine::Time::TimeSinceStart();
     // The first pair is picked at once, the second 0.02 seconds later.
-    EXPECT_EQ(heroes[0]->State, UnitState::Dragging);
-    EXPECT_EQ(heroes[1]->State, UnitState::Dragging);
+    EXPECT_EQ(heroes[0]->State(), UnitState::Picked);
+    EXPECT_EQ(heroes[1]->State(), UnitState::Picked);
     field.engine().Frame(FRAME);
-    EXPECT_EQ(heroes[3]->State, UnitState::Idle);
+    EXPECT_EQ(heroes[3]->State(), UnitState::Idle);
     field.engine().Frame(FRAME);
-    EXPECT_EQ(heroes[3]->State, UnitState::Dragging);
-    EXPECT_EQ(heroes[4]->State, UnitState::Dragging);
+    EXPECT_EQ(heroes[3]->State(), UnitState::Picked);
+    EXPECT_EQ(heroes[4]->State(), UnitState::Picked);
     double twos = -1, fives = -1;
     while (engine::Time::TimeSinceStart() - start < 1.2) {
         field.engine().Frame(FRAME);
@@ -126,7 +126,7 @@ TEST_F(BatchCombineTest, PairsCombineOneAfterAnotherForOnePayment) {
     EXPECT_EQ(CountOf(6), 1);
     // The third 2 was never picked.
     ASSERT_TRUE(game().IsOnField(*heroes[2]));
-    EXPECT_EQ(heroes[2]->State, UnitState::Idle);
+    EXPECT_EQ(heroes[2]->State(), UnitState::Idle);
     EXPECT_TRUE(Draggable(*heroes[2]));
     EXPECT_EQ(game().Gem(), 90);
 }
@@ -152,7 +152,7 @@ TEST_F(BatchCombineTest, SecondBatchWhileOneRunsPaysNothing) {
     Run(1.2f);
     EXPECT_EQ(CountOf(1), 1);
     EXPECT_EQ(CountOf(3), 2);
-    for (const Unit* unit : later) EXPECT_EQ(unit->State, UnitState::Idle);
+    for (const Unit* unit : later) EXPECT_EQ(unit->State(), UnitState::Idle);
     // Once it has finished, the next batch runs.
     StartBatch();
     EXPECT_EQ(game().Gem(), 80);
@@ -174,7 +174,7 @@ TEST_F(BatchCombineTest, LockedAndHighestHeroesAreLeftOut) {
     EXPECT_EQ(CountOf(highest), 2);
     EXPECT_EQ(CountOf(4), 0);
     EXPECT_EQ(CountOf(5), 1);
-    for (const Unit* unit : game().UnitList) EXPECT_EQ(unit->State, UnitState::Idle);
+    for (const Unit* unit : game().UnitList) EXPECT_EQ(unit->State(), UnitState::Idle);
 }
 
 // Two automatic combines asked for the same pair within one move combine it once, pay at most once
@@ -202,7 +202,7 @@ TEST_F(BatchCombineTest, TwoAutomaticCombinesOnOnePairCombineItOnce) {
         EXPECT_EQ(CountOf(1), 1) << c.name;
         EXPECT_EQ(game().Gem(), c.gemsLeft) << c.name;
         EXPECT_EQ(ComponentPoolManager::Instance->UnitPool.IdleCount(), idle - 1) << c.name;
-        EXPECT_EQ(game().UnitList.front()->State, UnitState::Idle) << c.name;
+        EXPECT_EQ(game().UnitList.front()->State(), UnitState::Idle) << c.name;
         EXPECT_TRUE(Draggable(*game().UnitList.front())) << c.name;
         game().DeleteUnit(*game().UnitList.front());
     }
@@ -216,18 +216,18 @@ TEST_F(BatchCombineTest, MagnetLeavesNoHeroPicked) {
     UnitGenerator::Instance->MagneticUnits();
     Run(0.6f);
     for (const Unit* unit : top) {
-        EXPECT_EQ(unit->State, UnitState::Idle);
+        EXPECT_EQ(unit->State(), UnitState::Idle);
         EXPECT_TRUE(Draggable(*unit));
     }
 
     const std::vector<Unit*> pair = Place({0, 0});
     UnitGenerator::Instance->MagneticUnits();
     Run(0.2f);
-    ASSERT_EQ(pair[0]->State, UnitState::Dragging);
+    ASSERT_EQ(pair[0]->State(), UnitState::Picked);
     game().DeleteUnit(*pair[1]);
     Run(0.5f);
     ASSERT_TRUE(game().IsOnField(*pair[0]));
-    EXPECT_EQ(pair[0]->State, UnitState::Idle);
+    EXPECT_EQ(pair[0]->State(), UnitState::Idle);
     EXPECT_TRUE(Draggable(*pair[0]));
     EXPECT_EQ(pair[0]->StandingPosition, pair[0]->transform().position());
 }
@@ -247,11 +247,11 @@ TEST_F(BatchCombineTest, PartnerTakenAwayMidMoveLeavesTheOtherFree) {
     const std::vector<Unit*> heroes = Place({0, 0, 0});
     StartBatch();
     Run(0.2f);
-    ASSERT_EQ(heroes[1]->State, UnitState::Dragging);
+    ASSERT_EQ(heroes[1]->State(), UnitState::Picked);
     UnitGenerator::Instance->CombineUnits(*heroes[0], *heroes[2]);
     Run(0.5f);
     ASSERT_TRUE(game().IsOnField(*heroes[1]));
-    EXPECT_EQ(heroes[1]->State, UnitState::Idle);
+    EXPECT_EQ(heroes[1]->State(), UnitState::Idle);
     EXPECT_TRUE(Draggable(*heroes[1]));
     EXPECT_EQ(heroes[1]->StandingPosition, heroes[1]->transform().position());
     EXPECT_EQ(CountOf(1), 1);
@@ -266,7 +266,7 @@ TEST_F(BatchCombineTest, PairWhoseHeroLeftBeforeItsTurnIsSkipped) {
     Run(0.7f);
     EXPECT_EQ(CountOf(1), 1);
     ASSERT_TRUE(game().IsOnField(*heroes[3]));
-    EXPECT_EQ(heroes[3]->State, UnitState::Idle);
+    EXPECT_EQ(heroes[3]->State(), UnitState::Idle);
     EXPECT_TRUE(Draggable(*heroes[3]));
 }
 

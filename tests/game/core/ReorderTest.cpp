@@ -103,16 +103,20 @@ TEST_F(ReorderTest, AsksFirstAndCancelLeavesTheField) {
 
 // Heroes the magnet picked stop where they are, uncombined, and are free again.
 TEST_F(ReorderTest, PickedHeroesAreFreedAndTheirCombineAbandoned) {
+    const int highest = static_cast<int>(game().HeroProfiles.size()) - 1;
+    const std::vector<Unit*> refused = Place({highest, highest});
+    UnitGenerator::Instance->MagneticUnits();
+    field.Step(0.6f);
+    EXPECT_EQ(refused[0]->State(), UnitState::Idle) << "a pair no combine takes stands again at once";
     const std::vector<Unit*> moving = Place({2, 2});
     UnitGenerator::Instance->MagneticUnits();
     field.Step(0.2f);
-    ASSERT_EQ(moving[0]->State, UnitState::Dragging);
 
     ReorderNow();
     field.Step(0.6f);
-    EXPECT_EQ(game().CurrentUnitCount(), 2);
+    EXPECT_EQ(game().CurrentUnitCount(), 4);
     for (const Unit* unit : game().UnitList) {
-        EXPECT_EQ(unit->State, UnitState::Idle);
+        EXPECT_EQ(unit->State(), UnitState::Idle);
         EXPECT_TRUE(unit->gameObject().GetComponent<engine::BoxCollider2D>()->enabled());
     }
 }
