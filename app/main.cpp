@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiInput.h"
 #include "game/art/ContactSheetScene.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/autoplay/PacingReport.h"
 #include "game/save/CloudManager.h"
 #include "game/save/GameServicesIds.h"
 #include "game/scenes/MainScene.h"
@@ -61,6 +64,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    std::optional<game::AutoplayProfile> profile;
+    if (!options.autoplay.empty() && !(profile = game::AutoplayProfile::Named(options.autoplay))) {
+        std::fprintf(stderr, "herofold: unknown --autoplay profile '%s' (known: %s)\n", options.autoplay.c_str(),
+                     game::AutoplayProfile::Names().c_str());
+        return 2;
+    }
+
     const std::string folder = dataFolder(options);
     if (!folder.empty()) engine::Log::SetFile((std::filesystem::path(folder) / "herofold.log").string());
 
@@ -73,8 +83,9 @@ int main(int argc, char** argv) {
     }
     engine::AudioSystem audio;
 
+    const uint32_t seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
     engine::Engine engine({.headless = options.headless,
-                           .seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr))),
+                           .seed = seed,
                            .skipDrawing = options.headless});
     engine.AddSystem<engine::StoreSystem>(engine::KeyValueStore::DefaultPath(folder));
     if (!options.headless) {
@@ -85,6 +96,7 @@ int main(int argc, char** argv) {
     engine.AddSystem<engine::UiInput>();
     engine.AddSystem<engine::TweenManager>();
     auto& sceneRenderer = engine.AddSystem<engine::SceneRenderer>(*renderer);
+    game::AutoplayBot* bot = profile ? &engine.AddSystem<game::AutoplayBot>(engine, *profile, !options.headless) : nullptr;
 
     platform::StandInReviewPrompt reviewPrompt(folder, engine.mainThread());
     platform::StandInGameServices gameServices(folder, engine.mainThread(), game::GameServicesIds::StandInConfig());
@@ -111,6 +123,11 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty()) {
         sceneRenderer.DrawFrame(engine.scene());
         if (!renderer->SavePng(options.screenshot)) return 1;
+    }
+    if (bot && !options.reportDir.empty() &&
+        !game::PacingReport::Write(bot->Log(), bot->profile().name, seed, options.reportDir)) {
+        std::fprintf(stderr, "herofold: the report could not be written to %s\n", options.reportDir.c_str());
+        return 1;
     }
     return 0;
 }

@@ -1,0 +1,57 @@
+#pragma once
+// A player played by the machine: it looks at the game as often as its
+// profile says and, at each look, does what such a player would, only through
+// the pointer (drags to merge, taps on buttons), until nothing is left worth
+// doing. Added to the engine as a system, it keeps playing across scene loads
+// (it presses Start on the title) and records the run for the pacing report.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/math/Vector2.h"
+#include "game/autoplay/AutoplayCursor.h"
+#include "game/autoplay/AutoplayHand.h"
+#include "game/autoplay/AutoplayProfile.h"
+#include "game/autoplay/PacingLog.h"
+#include "game/autoplay/PacingRecorder.h"
+
+namespace engine {
+class Button;
+class Engine;
+}  // namespace engine
+
+namespace game {
+
+class AutoplayBot : public engine::EngineSystem {
+public:
+    // showPointer: draw the finger over the game (a demo in a window).
+    AutoplayBot(engine::Engine& engine, AutoplayProfile profile, bool showPointer);
+
+    const AutoplayProfile& profile() const { return profile_; }
+    PacingLog Log() const { return recorder_.Log(); }
+
+    void OnFrameStart() override;
+    void OnObjectDestroyed(engine::GameObject& object) override;
+    void OnSceneUnload() override;
+
+private:
+    // Starts the next thing worth doing; false when there is none (the look ends).
+    bool Act();
+    bool ActOnTitle();
+    bool ActOnMainScene();
+    bool AnswerDialog();
+    bool CloseNewHeroPanel();
+    bool Merge();
+    // Taps a button that a player could press now; false when it is hidden or greyed.
+    bool Press(engine::Button* button);
+
+    engine::Engine& engine_;
+    AutoplayProfile profile_;
+    bool showPointer_;
+    AutoplayHand hand_;
+    AutoplayCursor cursor_;
+    PacingRecorder recorder_;
+    double nextLook_ = 0;
+};
+
+}  // namespace game

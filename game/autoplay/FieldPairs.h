@@ -1,0 +1,20 @@
+#pragma once
+// Which heroes on the field a player could merge: two of one number that is
+// neither the last of the catalog nor combine-locked.
+#include <optional>
+#include <utility>
+
+namespace game {
+
+class Game;
+class Unit;
+
+class FieldPairs {
+public:
+    // The pair of the lowest number whose heroes both stand idle (ready to be dragged and to take a drop).
+    static std::optional<std::pair<Unit*, Unit*>> IdlePair(const Game& game);
+    // Whether any pair exists, whatever its heroes are doing.
+    static bool AnyPair(const Game& game);
+};
+
+}  // namespace game
