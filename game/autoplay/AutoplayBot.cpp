@@ -1,15 +1,24 @@
 #include "game/autoplay/AutoplayBot.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/autoplay/FieldPairs.h"
+#include "game/autoplay/PurchasePlanner.h"
+#include "game/economy/ShopItem.h"
+#include "game/economy/ShopManager.h"
 #include "game/core/Game.h"
 #include "game/field/Unit.h"
 #include "game/scenes/MainScene.h"
+#include "game/services/StandInSheetHost.h"
 #include "game/title/TitleScene.h"
 #include "game/title/TitleSceneManager.h"
 #include "game/ui/ConfirmationDialog.h"
@@ -39,6 +48,9 @@ bool StillThere(const Unit& unit, int32_t number) {
     return Game::Instance && Game::Instance->IsOnField(unit) && unit.Number == number;
 }
 
+// Frames the finger rests at the end of a scroll before letting go, so that the list does not fling on.
+constexpr int SCROLL_SETTLE_FRAMES = 20;
+
 }  // namespace
 
 AutoplayBot::AutoplayBot(engine::Engine& engine, AutoplayProfile profile, bool showPointer)
@@ -46,7 +58,9 @@ AutoplayBot::AutoplayBot(engine::Engine& engine, AutoplayProfile profile, bool s
 
 void AutoplayBot::OnFrameStart() {
     const double now = engine::Time::TimeSinceStart();
-    if (engine_.activeSceneName() == MainScene::NAME && Game::Instance) recorder_.Observe(*Game::Instance, now, false);
+    if (engine_.activeSceneName() == MainScene::NAME && Game::Instance && ShopManager::Instance) {
+        recorder_.Observe(*Game::Instance, now, PurchasePlanner::Next(*Game::Instance, *ShopManager::Instance));
+    }
     if (hand_.Busy()) {
         hand_.Advance();
     } else if (now >= nextLook_ && !Act()) {
@@ -60,6 +74,7 @@ void AutoplayBot::OnObjectDestroyed(engine::GameObject& object) { cursor_.Forget
 void AutoplayBot::OnSceneUnload() { cursor_.Forget(nullptr); }
 
 bool AutoplayBot::Act() {
+    if (AnswerServiceSheet()) return true;
     const std::string& scene = engine_.activeSceneName();
     if (scene == TitleScene::NAME) return ActOnTitle();
     if (scene == MainScene::NAME && Game::Instance) return ActOnMainScene();
@@ -82,11 +97,26 @@ bool AutoplayBot::ActOnTitle() {
     return AnswerDialog() || Press(title->StartButton);
 }
 
-bool AutoplayBot::ActOnMainScene() { return AnswerDialog() || CloseNewHeroPanel() || Merge(); }
+bool AutoplayBot::ActOnMainScene() {
+    if (AnswerDialog() || CloseNewHeroPanel()) return true;
+    return Merge() || Shop();
+}
+
+bool AutoplayBot::AnswerServiceSheet() {
+    StandInSheetHost* sheets = StandInSheetHost::Instance;
+    if (!sheets || !sheets->IsShowing() || sheets->Buttons().empty()) return false;
+    // The first answer is the one that asks nothing more of the player ("Not now", "Cancel").
+    return Press(sheets->Buttons().front());
+}
 
 bool AutoplayBot::AnswerDialog() {
     ConfirmationDialog* dialog = ConfirmationDialog::Instance;
     if (!dialog || !dialog->IsShown()) return false;
+    if (asked_ && Press(dialog->yesButton)) {
+        recorder_.RecordPurchase(engine::Time::TimeSinceStart(), *asked_);
+        asked_.reset();
+        return true;
+    }
     // Nothing the bot asked for: it declines what it did not start, as a careful player does.
     return Press(dialog->noButton) || Press(dialog->cancelButton) || Press(dialog->okButton);
 }
@@ -98,8 +128,12 @@ bool AutoplayBot::CloseNewHeroPanel() {
 }
 
 bool AutoplayBot::Merge() {
-    const auto pair = FieldPairs::IdlePair(*Game::Instance);
+    const auto pair = FieldPairs::FreePair(*Game::Instance);
     if (!pair) return false;
+    // An open shop covers the field; merging comes first, so it is closed.
+    if (engine::GameObject* shop = ShopManager::Instance ? ShopManager::Instance->CurrentShopPanel() : nullptr) {
+        return Press(ButtonNamed(shop, "Close"));
+    }
     Unit* dragged = pair->first;
     Unit* target = pair->second;
     const int32_t number = dragged->Number;
@@ -119,6 +153,61 @@ bool AutoplayBot::Merge() {
                         return StillThere(*dragged, number) && dragged->State == UnitState::Dragging &&
                                target->State == UnitState::Idle;
                     }});
+    return true;
+}
+
+bool AutoplayBot::ShowRow(const ShopItem& row, engine::GameObject& panel) {
+    const std::vector<engine::ScrollRect*> lists = panel.GetComponentsInChildren<engine::ScrollRect>();
+    const auto* button = row.itemPurchaseButton->gameObject().GetComponent<engine::RectTransform>();
+    if (lists.empty() || !button) return true;
+    const engine::Rect view = lists.front()->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Rect shown = button->ScreenRect();
+    if (shown.y >= view.y && shown.yMax() <= view.yMax()) return true;
+    // The list follows the finger: pushing it up brings lower rows into view. The finger presses on a
+    // row's left side, away from the buy buttons. A row far away is flicked toward (the list glides
+    // on); a near one is dragged into view with the finger held still before letting go, so the list
+    // stops where it is.
+    const float away = shown.Center().y - view.Center().y;
+    const bool far = std::fabs(away) > view.height * 1.5f;
+    const float stroke = std::clamp(away, -view.height * 0.45f, view.height * 0.45f);
+    const engine::Vector2 from{view.x + view.width * 0.2f, view.Center().y + stroke};
+    const engine::Vector2 to{from.x, view.Center().y - stroke};
+    hand_.Drag({.grip = [from]() -> std::optional<engine::Vector2> { return from; },
+                .canPress = [] { return true; },
+                .drop = [to]() -> std::optional<engine::Vector2> { return to; },
+                .canRelease = [far, still = 0]() mutable { return far || ++still > SCROLL_SETTLE_FRAMES; }});
+    return false;
+}
+
+bool AutoplayBot::Shop() {
+    ShopManager& shops = *ShopManager::Instance;
+    engine::GameObject* open = shops.CurrentShopPanel();
+    ShopItem* row = PurchasePlanner::Next(*Game::Instance, shops);
+    if (!row) return open && Press(ButtonNamed(open, "Close"));
+
+    engine::GameObject* panel = nullptr;
+    for (engine::Transform* at = &row->transform(); at && !panel; at = at->parent()) {
+        for (engine::GameObject* shop : shops.shopPanels) {
+            if (&shop->transform() == at) panel = shop;
+        }
+    }
+    if (!panel) return false;
+    if (open != panel) {
+        engine::Transform* canvas = panel->transform().parent();
+        return canvas && Press(ButtonNamed(&canvas->gameObject(), panel->name() + "Button"));
+    }
+    if (!ShowRow(*row, *panel)) return true;
+
+    const std::string currency = row->PriceType() == ImprovementItemPriceType::GoldPrice ? "gold"
+                                 : row->PriceType() == ImprovementItemPriceType::AdPrice ? "ad"
+                                                                                         : "gem";
+    const PacingPurchase purchase{0, row->itemName ? row->itemName->text() : "", currency, row->Price()};
+    if (!Press(row->itemPurchaseButton)) return false;
+    if (ShopManager::AskBeforeBuying()) {
+        asked_ = purchase;
+    } else {
+        recorder_.RecordPurchase(engine::Time::TimeSinceStart(), purchase);
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 // doing. Added to the engine as a system, it keeps playing across scene loads
 // (it presses Start on the title) and records the run for the pacing report.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/EngineSystem.h"
@@ -18,9 +19,12 @@
 namespace engine {
 class Button;
 class Engine;
+class GameObject;
 }  // namespace engine
 
 namespace game {
+
+class ShopItem;
 
 class AutoplayBot : public engine::EngineSystem {
 public:
@@ -39,9 +43,14 @@ private:
     bool Act();
     bool ActOnTitle();
     bool ActOnMainScene();
+    bool AnswerServiceSheet();
     bool AnswerDialog();
     bool CloseNewHeroPanel();
     bool Merge();
+    // Buys what the planner picks: opens its shop, scrolls to its row, presses buy and says yes.
+    bool Shop();
+    // Whether the row's buy button shows whole in its list; if not, starts a scroll toward it.
+    bool ShowRow(const ShopItem& row, engine::GameObject& panel);
     // Taps a button that a player could press now; false when it is hidden or greyed.
     bool Press(engine::Button* button);
 
@@ -52,6 +61,8 @@ private:
     AutoplayCursor cursor_;
     PacingRecorder recorder_;
     double nextLook_ = 0;
+    // The purchase whose question the bot expects to answer with yes.
+    std::optional<PacingPurchase> asked_;
 };
 
 }  // namespace game

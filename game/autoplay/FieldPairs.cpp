@@ -8,14 +8,14 @@
 namespace game {
 namespace {
 
-std::optional<std::pair<Unit*, Unit*>> LowestPair(const Game& game, bool idleOnly) {
+std::optional<std::pair<Unit*, Unit*>> LowestPair(const Game& game, bool freeOnly) {
     const int highest = static_cast<int>(game.HeroProfiles.size()) - 1;
     std::vector<Unit*> firstOfNumber(game.HeroProfiles.size(), nullptr);
     std::optional<std::pair<Unit*, Unit*>> best;
     for (Unit* unit : game.UnitList) {
         const int number = unit->Number;
         if (number < 0 || number >= highest || game.HeroProfiles[static_cast<size_t>(number)].CombineLock) continue;
-        if (idleOnly && unit->State != UnitState::Idle) continue;
+        if (freeOnly && unit->State == UnitState::Dragging) continue;
         Unit*& first = firstOfNumber[static_cast<size_t>(number)];
         if (!first) {
             first = unit;
@@ -28,7 +28,7 @@ std::optional<std::pair<Unit*, Unit*>> LowestPair(const Game& game, bool idleOnl
 
 }  // namespace
 
-std::optional<std::pair<Unit*, Unit*>> FieldPairs::IdlePair(const Game& game) { return LowestPair(game, true); }
+std::optional<std::pair<Unit*, Unit*>> FieldPairs::FreePair(const Game& game) { return LowestPair(game, true); }
 
 bool FieldPairs::AnyPair(const Game& game) { return LowestPair(game, false).has_value(); }
 

@@ -11,8 +11,9 @@ class Unit;
 
 class FieldPairs {
 public:
-    // The pair of the lowest number whose heroes both stand idle (ready to be dragged and to take a drop).
-    static std::optional<std::pair<Unit*, Unit*>> IdlePair(const Game& game);
+    // The pair of the lowest number whose heroes are free to be dragged soon: standing or striking, but
+    // neither held nor pulled by the magnet.
+    static std::optional<std::pair<Unit*, Unit*>> FreePair(const Game& game);
     // Whether any pair exists, whatever its heroes are doing.
     static bool AnyPair(const Game& game);
 };

@@ -1,6 +1,6 @@
 #pragma once
 // What an autoplay run saw: the game's state every second and its milestones.
-// Times are game seconds since the run began.
+// Times are game seconds since the main scene began.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -85,13 +85,13 @@ void PacingRecorder::Sample(const Game& game, double now) {
     log_.samples.push_back(sample);
 }
 
-void PacingRecorder::Observe(const Game& game, double now, bool canPurchase) {
+void PacingRecorder::Observe(const Game& game, double clock, bool canPurchase) {
     if (!started_) {
         started_ = true;
+        start_ = clock;
         rebornCount_ = game.rebornCount;
-        lastActivity_ = now;
-        nextSample_ = now;
     }
+    const double now = clock - start_;
     if (game.rebornCount != rebornCount_) {
         log_.reborns.push_back(now);
         topStage_ = -1;
@@ -110,7 +110,8 @@ void PacingRecorder::Observe(const Game& game, double now, bool canPurchase) {
     }
 }
 
-void PacingRecorder::RecordPurchase(double now, PacingPurchase purchase) {
+void PacingRecorder::RecordPurchase(double clock, PacingPurchase purchase) {
+    const double now = clock - start_;
     purchase.seconds = now;
     log_.purchases.push_back(std::move(purchase));
     Activity(now);

@@ -21,9 +21,10 @@ public:
     static constexpr double DAMAGE_WINDOW_SECONDS = 10;
     static constexpr double FIRST_MINUTES = 600;
 
-    // One frame at `now`; canPurchase: something useful is affordable now.
-    void Observe(const Game& game, double now, bool canPurchase);
-    void RecordPurchase(double now, PacingPurchase purchase);
+    // One frame at `clock` (game seconds); canPurchase: something useful is affordable now. The run's
+    // times count from the first frame observed, when the main scene began.
+    void Observe(const Game& game, double clock, bool canPurchase);
+    void RecordPurchase(double clock, PacingPurchase purchase);
 
     // The log so far, its open quiet stretch and running jam included.
     PacingLog Log() const;
@@ -37,6 +38,7 @@ private:
     PacingLog log_;
     JamDetector jams_;
     bool started_ = false;
+    double start_ = 0;
     int32_t rebornCount_ = 0;
     int32_t stage_ = 0;        // 0-based index of the monster seen last frame
     int64_t enemyHealth_ = 0;  // its health last frame
