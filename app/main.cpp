@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
     game::CloudManager::SaveToLocal();
 
     if (!options.screenshot.empty()) {
+        renderer->CaptureNextFrame();
         sceneRenderer.DrawFrame(engine.scene());
         if (!renderer->SavePng(options.screenshot)) return 1;
     }

@@ -91,6 +91,8 @@ void ShopItem::ApplyShopItemData(bool isLocked) {
         itemDescription->SetText("");
         itemPrice->SetText("");
         itemPurchaseButton->onClick.RemoveAllListeners();
+        // An empty button that looked pressable would invite a press that does nothing.
+        itemPurchaseButton->interactable = false;
         ShowCurrency(nullptr);
         if (locked) locked->SetActive(true);
         return;

@@ -129,6 +129,8 @@ void PersistentData::ApplyToGame() {
             row->ApplyShopItemData(false);
         }
     }
+    // Every item row describes the restored aggregate, also those the record holds no entry for.
+    if (shops) shops->RefreshBattleImprovement();
     ApplyUnits();
     ApplyStage();
 }

@@ -27,6 +27,8 @@
 #include "game/field/UnitGenerator.h"
 #include "game/field/UnitPrefab.h"
 #include "game/locale/LanguageManager.h"
+#include "game/services/AdIds.h"
+#include "game/services/AdsManager.h"
 #include "game/services/ServicesButtonsBuilder.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/stages/EnemyHPBuilder.h"
@@ -178,6 +180,11 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     enemies.EnemyTemplate = EnemyPrefab::Make();
     enemies.rebornButton = &rebornButton;
     enemies.reviewManager = services.reviewPrompt;
+
+    auto& ads = scene.CreateObject("AdsManager").AddComponent<AdsManager>();
+    AdIds::Configure(ads);
+    ads.primaryNetwork = services.primaryAds;
+    ads.secondaryNetwork = services.secondaryAds;
 
     auto& spawner = scene.CreateObject("UnitGenerator").AddComponent<UnitGenerator>();
     spawner.UnitGenerationArea = &PlaceOnScreen(spawnArea, SPAWN_AREA);

@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/art/ArtLibrary.h"
 #include "game/economy/ShopManager.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/BottomBarBuilder.h"
 #include "game/ui/LocaleWidgets.h"
 #include "game/ui/ShopItemPrefab.h"
@@ -56,6 +57,7 @@ engine::GameObject& Panel(engine::GameObject& canvas, const ShopLook& look, Shop
     engine::Button& close = LocaleWidgets::Button(panel, "Close", "닫기", "Close", Theme::ButtonStyle::Neutral, CLOSE_BUTTON);
     Theme::RectOf(close.gameObject()).Place({1, 1}, CLOSE_BUTTON, {-22, -12});
     close.onClick.AddListener([&shops] { shops.CloseAllShops(); });
+    BackClosable::Join(panel, close);
 
     engine::Image& well = Theme::Box(panel, "List", Theme::WELL);
     well.raycastTarget = false;

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/Game.h"
 #include "game/economy/ItemCatalogPositions.h"
 #include "game/economy/ShopItem.h"
@@ -19,7 +20,9 @@
 #include "game/save/CloudManager.h"
 #include "game/save/PersistentDataReader.h"
 #include "game/support/MainSceneHarness.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/ConfirmationDialog.h"
+#include "game/ui/OptionManager.h"
 #include "game/ui/ToastManager.h"
 
 namespace game {
@@ -127,6 +130,8 @@ TEST_F(ShopTest, NotEnoughMoneyToastsAndChangesNothing) {
 }
 
 TEST_F(ShopTest, ItemPurchaseChangesTheAggregateAndRedrawsEveryRow) {
+    EXPECT_NE(ItemRow(BARRACKS).itemDescription->text().find("5 ⇒ <color=yellow>6</color>"), std::string::npos)
+        << ItemRow(BARRACKS).itemDescription->text();
     game().SetGold(1'000'000);
     const int64_t price = ItemRow(BARRACKS).Price();
     PressBuy(ItemRow(BARRACKS));
@@ -286,10 +291,23 @@ TEST_F(ShopTest, ShopButtonsOpenSwitchAndClose) {
     field.Tap(button("UnitImprovementShopButton"));
     for (engine::GameObject* panel : panels) EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(Shops().CurrentShopPanel(), nullptr);
+
+    // The back key closes an open shop, and the shop is then closed for the buttons too.
+    field.Tap(button("BattleImprovementShopButton"));
+    ASSERT_TRUE(panels[1]->activeSelf());
+    EXPECT_TRUE(BackClosable::CloseTopmost());
+    EXPECT_FALSE(panels[1]->activeSelf());
+    EXPECT_EQ(Shops().CurrentShopPanel(), nullptr);
 }
 
 TEST_F(ShopTest, WithoutAskingATapBuysAndAHoldBuysWhileThereIsGold) {
-    ShopManager::SetAskBeforeBuying(false);
+    OptionManager& options = *field.scene().FindObjectOfType<OptionManager>();
+    options.OpenOptionPanel();
+    field.RunFrames(1);
+    field.Tap(MainSceneHarness::CentreOf(*options.AskBeforeBuyingToggle));
+    options.CloseOptionPanel();
+    ASSERT_FALSE(ShopManager::AskBeforeBuying());
+
     game().SetGold(50);
     PressBuy(HeroRow(0));
     EXPECT_FALSE(Dialog().IsShown());

@@ -32,6 +32,7 @@ MainSceneHarness::MainSceneHarness(const Options& options) {
     if (renderer_) engine_->AddSystem<engine::SceneRenderer>(*renderer_);
     MainScene::Services services;
     services.reviewPrompt = options.reviewPrompt;
+    if (options.services) options.services(*engine_, services);
     MainScene::Register(*engine_, services);
     CloudManager::PersistentData = options.record;
     engine_->LoadScene(MainScene::NAME);

@@ -5,6 +5,7 @@
 // first frame, so every Start has run and the first monster stands. Tests
 // step it in frames of 1/60 s (at most one fixed step of 0.02 s each).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ public:
         uint32_t seed = 1;
         bool draw = false;  // a scene renderer on a headless renderer (needed for SavePng)
         platform::ReviewPrompt* reviewPrompt = nullptr;
+        // Called once the engine exists, before the scene is built: where a test makes the stand-in
+        // services that answer through the engine's queue and hands them to the scene.
+        std::function<void(engine::Engine&, MainScene::Services&)> services{};
         std::string locale = "en";  // stored before the scene reads it
         PersistentData record{};    // the save record the scene starts from (a new game)
     };
