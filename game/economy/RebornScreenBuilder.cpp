@@ -15,6 +15,7 @@
 #include "game/art/ArtLibrary.h"
 #include "game/core/Game.h"
 #include "game/field/SpriteFactory.h"
+#include "game/ui/CurrencyLook.h"
 #include "game/ui/LocaleWidgets.h"
 
 namespace game {
@@ -89,7 +90,7 @@ engine::GameObject& BuildPage(engine::GameObject& window, int index) {
 
     engine::Label& title = LocaleWidgets::Text(page, "Title", content.koTitle, content.enTitle, Theme::TextRole::Hud);
     title.fontSize = Theme::HEADING_SIZE;
-    title.color = Theme::GOLD;
+    title.color = CurrencyLook::GOLD;
     TopAnchored(title.gameObject(), 64, 0);
 
     float y = -84;
