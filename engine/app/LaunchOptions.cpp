@@ -4,13 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/compat/FloatChars.h"
+
 namespace engine {
 namespace {
 
 template <typename T>
 bool parseNumber(const std::string& text, T& value) {
     const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
+    auto [ptr, error] = FromChars(text.data(), end, value);
     return error == std::errc() && ptr == end;
 }
 

@@ -8,7 +8,7 @@
 //   co_await NextFrame();
 //   co_await WaitUntil([&] { return done; });
 //   auto value = co_await WaitForResult(asyncState);  // anything with IsDone() and Result()
-#include <coroutine>
+#include "engine/compat/Coroutine.h"
 #include <exception>
 #include <functional>
 #include <memory>

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/compat/FloatChars.h"
+
 namespace engine {
 namespace {
 
@@ -23,9 +25,9 @@ float nearestFloat(double value) {
     const float neighbour = std::nextafter(nearest, value > nearest ? FLT_MAX : -FLT_MAX);
     if ((static_cast<double>(nearest) + static_cast<double>(neighbour)) / 2 != value) return nearest;
     char text[32];
-    const char* end = std::to_chars(text, text + sizeof text, neighbour).ptr;
+    const char* end = ToChars(text, text + sizeof text, neighbour).ptr;
     double neighbourRead = 0;
-    std::from_chars(text, end, neighbourRead);
+    FromChars(text, end, neighbourRead);
     return neighbourRead == value ? neighbour : nearest;
 }
 

@@ -22,6 +22,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/compat/FloatChars.h"
+
 namespace engine {
 
 class JsonWriter {
@@ -80,7 +82,7 @@ public:
     void Float(float value) {
         if (!std::isfinite(value)) value = Finite(value);
         char* at = ValueRoom(MAX_NUMBER_CHARS);
-        at_ = std::to_chars(at, at + MAX_NUMBER_CHARS, value).ptr;
+        at_ = ToChars(at, at + MAX_NUMBER_CHARS, value).ptr;
         AfterValue();
     }
     void Bool(bool value) {

@@ -9,6 +9,7 @@
 #include "game/content/ContentError.h"
 #include "game/content/ContentFile.h"
 #include "game/content/EntryReader.h"
+#include "engine/compat/FloatChars.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 // The shortest text that reads back as the number: 3, 0.25.
 std::string Shown(float value) {
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    const auto result = engine::ToChars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
 }
 
@@ -78,7 +79,7 @@ std::optional<std::string> ParseNote(std::string_view token, ScoreNote& note) {
     if (slash == std::string_view::npos) return "expected pitches, \"/\" and beats";
     const std::string_view pitches = token.substr(0, slash), length = token.substr(slash + 1);
     float beats = 0;
-    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), beats);
+    const auto [end, error] = engine::FromChars(length.data(), length.data() + length.size(), beats);
     if (error != std::errc() || end != length.data() + length.size() || !(beats > 0) || beats > MAX_BEATS) {
         return "beats " + Quoted(length) + " must be a number above 0";
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/economy/ItemCatalogPositions.h"
+#include "engine/compat/FloatChars.h"
 
 namespace game {
 namespace {
@@ -16,7 +17,7 @@ void RaiseToMaxLevel(std::span<ItemProfile> itemProfiles, std::size_t index) {
 
 void AppendNumber(std::string& text, float value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = engine::ToChars(buffer, buffer + sizeof buffer, value);
     text.append(buffer, result.ptr);
 }
 

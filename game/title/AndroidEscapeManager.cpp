@@ -39,7 +39,7 @@ void AndroidEscapeManager::OnBackKey() {
 }
 
 engine::Routine AndroidEscapeManager::ResetConfirmCountLater() {
-    co_await engine::WaitForSeconds(releaseTime);
+    co_await engine::WaitForSeconds{releaseTime};
     ResetConfirmCount();
 }
 
