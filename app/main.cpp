@@ -38,6 +38,11 @@
 #include "platform/StandInGameServices.h"
 #include "platform/StandInReviewPrompt.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/app/web/BrowserLoop.h"
+#include "engine/store/web/BrowserStorageSync.h"
+#endif
+
 namespace {
 
 // Checked before anything is written: a wrong name must leave no files behind.
@@ -49,6 +54,9 @@ bool knownScene(const std::string& name) {
 }
 
 std::string defaultDataFolder() {
+#ifdef __EMSCRIPTEN__
+    return "/save";  // the page mounts its lasting storage here before the game starts
+#endif
     char* path = SDL_GetPrefPath("Herofold", "Herofold");
     if (!path) return {};
     std::string folder = path;
@@ -98,7 +106,12 @@ int main(int argc, char** argv) {
     engine::Log::Info("Content folder: " + content.string());
 
     std::unique_ptr<engine::Renderer> renderer =
-        options.headless ? engine::Renderer::CreateHeadless() : engine::Renderer::CreateWindowed();
+        options.headless ? engine::Renderer::CreateHeadless()
+#ifdef __EMSCRIPTEN__
+                         : engine::Renderer::CreateWindowed(engine::BrowserLoop::PageWindow());
+#else
+                         : engine::Renderer::CreateWindowed();
+#endif
     if (!renderer) {
         std::fprintf(stderr, "herofold: cannot open a %s (try --headless)\n",
                      options.headless ? "drawing surface" : "window");
@@ -111,6 +124,9 @@ int main(int argc, char** argv) {
                            .seed = seed,
                            .skipDrawing = options.headless});
     engine.AddSystem<engine::StoreSystem>(engine::KeyValueStore::DefaultPath(folder));
+#ifdef __EMSCRIPTEN__
+    engine.AddSystem<engine::BrowserStorageSync>(engine::StoreSystem::Store());
+#endif
     engine.AddSystem<engine::QuitSignals>(engine);
     if (!options.headless) {
         auto& pump = engine.AddSystem<engine::WindowEventPump>(engine, *renderer);
@@ -137,6 +153,9 @@ int main(int argc, char** argv) {
     if (firstScene != game::TitleScene::NAME) game::CloudManager::LoadFromLocal();
     engine.LoadScene(firstScene);
     engine.SetRunLimit(options.seconds);
+#ifdef __EMSCRIPTEN__
+    engine::BrowserLoop::Run(engine);
+#endif
     engine.Run(options.speed.value_or(options.headless ? 0.0f : 1.0f));
     // Timers and boosts have run on since the last change; however the game quits, they are kept.
     game::CloudManager::SaveToLocal();

@@ -36,12 +36,18 @@ KeyValueStore::KeyValueStore(const std::string& path) : database_(std::make_uniq
     for (auto& [key, value] : database_->TakeRows()) {
         entries_.emplace(key, Entry{std::move(value), true, false});
     }
-    if (database_->IsOpen()) writer_ = std::thread(&KeyValueStore::RunWriter, this);
+    persistent_ = database_->IsOpen();
+#ifndef __EMSCRIPTEN__
+    if (persistent_) writer_ = std::thread(&KeyValueStore::RunWriter, this);
+#endif
 }
 
 KeyValueStore::~KeyValueStore() {
-    if (!writer_.joinable()) return;
+    if (!persistent_) return;
     Save();
+#ifdef __EMSCRIPTEN__
+    return;
+#endif
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -101,7 +107,7 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 void KeyValueStore::Save() {
     if (!anyDirty_) return;
     anyDirty_ = false;
-    const bool persistent = writer_.joinable();
+    const bool persistent = persistent_;
     std::unique_lock lock(mutex_, std::defer_lock);
     if (persistent) lock.lock();
     for (auto it = entries_.begin(); it != entries_.end();) {
@@ -121,6 +127,11 @@ void KeyValueStore::Save() {
     }
     if (!persistent) return;
     ++handOvers_;
+#ifdef __EMSCRIPTEN__
+    lock.unlock();
+    CommitHandedOver();
+    return;
+#endif
     // A writer waiting out its interval takes this with the rest; only an idle one needs waking.
     const bool wake = writerIdle_;
     writerIdle_ = false;
@@ -130,7 +141,11 @@ void KeyValueStore::Save() {
 
 bool KeyValueStore::SaveBlocking() {
     Save();
-    if (!writer_.joinable()) return false;
+    if (!persistent_) return false;
+#ifdef __EMSCRIPTEN__
+    if (!lastCommitOk_) CommitHandedOver();
+    return lastCommitOk_;
+#endif
     std::unique_lock lock(mutex_);
     if (handOvers_ == finishedHandOvers_ && !lastCommitOk_) {
         ++handOvers_;  // nothing new, but what failed last time is tried again
@@ -186,6 +201,14 @@ void KeyValueStore::RunWriter() {
         finished_.notify_all();
         if (stop) return;
     }
+}
+
+void KeyValueStore::CommitHandedOver() {
+    lastCommitOk_ = handedOver_.empty() || CommitLogged(handedOver_);
+    if (!lastCommitOk_) return;
+    if (!handedOver_.empty()) ++commits_;
+    handedOver_.clear();
+    finishedHandOvers_ = takenHandOvers_ = handOvers_;
 }
 
 bool KeyValueStore::WaitOutBackOff(std::unique_lock<std::mutex>& lock) {

@@ -7,7 +7,9 @@
 // never waits for the disk, the disk sees a bounded rate of commits, a killed
 // process loses at most about one interval, and no value is ever half-written.
 // SaveBlocking commits at once. The writer sleeps while nothing is pending.
-// Call from the main thread only.
+// The web build has no threads: there Save() commits at once, in the caller (the
+// end of a frame), to a file the page keeps in memory and copies to its lasting
+// storage itself. Call from the main thread only.
 #include "engine/store/StoreValue.h"
 
 #include <atomic>
@@ -59,7 +61,7 @@ public:
     uint64_t Commits();
 
     // Whether a file backs the store.
-    bool IsPersistent() const { return writer_.joinable(); }
+    bool IsPersistent() const { return persistent_; }
     // Whether the last commit failed (a full disk, a file gone read-only): changes are kept in
     // memory and retried with a growing pause until one commit works again.
     bool SavingFails() const { return savingFails_; }
@@ -75,6 +77,8 @@ private:
     const Entry* FindPresent(std::string_view key) const;
     void Put(std::string_view key, StoreValue value);
     void RunWriter();
+    // The web's commit, on the calling thread; a failed one is kept and tried with the next.
+    void CommitHandedOver();
     bool CommitLogged(const StoreChanges& changes);
     // True when it waited (or was woken) during the back-off after a failed commit.
     bool WaitOutBackOff(std::unique_lock<std::mutex>& lock);
@@ -82,6 +86,7 @@ private:
     // Game thread only.
     std::map<std::string, Entry, std::less<>> entries_;
     bool anyDirty_ = false;
+    bool persistent_ = false;
 
     // Shared with the writer, under mutex_.
     std::mutex mutex_;
