@@ -15,9 +15,8 @@ fi
 cmake --build "$native" --target make_web_icons >&2
 
 web="$root/build/web"
-if [[ ! -f "$web/build.ninja" ]]; then
-  emcmake cmake -S "$root" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHEROFOLD_WEB_DEPS="$deps" >/dev/null
-fi
+# Configured every time (seconds): a new set of libraries has a new folder.
+emcmake cmake -S "$root" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHEROFOLD_WEB_DEPS="$deps" >/dev/null
 cmake --build "$web" --parallel "$(nproc)" --target herofold >&2
 
 site="$web/site"

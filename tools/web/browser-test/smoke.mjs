@@ -66,15 +66,17 @@ try {
     const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
     const find = async (hero) => (await probe()).heroes.find((other) => other.id === hero.id) || hero;
     const start = await onPage((await find(dragged)).grip);
-    await page.touchscreen.touchStart(start.x, start.y);
+    // By mouse: in headless chromium a touch drag does not pick a hero up (taps by touch do work).
+    await page.mouse.move(start.x, start.y);
+    await page.mouse.down();
     await pause(150);  // a finger rests a moment on the hero before it moves
     for (let step = 1; step <= 20; ++step) {
       const end = await onPage((await find(target)).drop);
-      await page.touchscreen.touchMove(start.x + (end.x - start.x) * step / 20, start.y + (end.y - start.y) * step / 20);
+      await page.mouse.move(start.x + (end.x - start.x) * step / 20, start.y + (end.y - start.y) * step / 20);
       await pause(25);
     }
     await pause(150);
-    await page.touchscreen.touchEnd();
+    await page.mouse.up();
   };
   const load = async () => {
     await page.waitForFunction(() => window.Module && Module.gameStarted, { timeout: 60000 });
@@ -112,12 +114,14 @@ try {
   const merged = pair[0].number + 1;
   const countMerged = async () => (await probe()).heroes.filter((hero) => hero.number === merged).length;
   const before = await countMerged();
-  const syncsBefore = await page.evaluate(() => Module.storageSyncs || 0);
+  const syncs = () => page.evaluate(() => Module.storageSyncs || 0);
   await drag(pair[0], pair[1]);
   const after = await until(`one more hero of number ${merged} after the drag`, 10,
                             async () => { const count = await countMerged(); return count > before && count; });
-  await until('the save to reach the browser storage', 10,
-              async () => (await page.evaluate(() => Module.storageSyncs || 0)) > syncsBefore);
+  // The copy under way when the merge showed may hold the field from before it; the one after it
+  // began later.
+  const syncsAtMerge = await syncs();
+  await until('the save to reach the browser storage', 10, async () => (await syncs()) >= syncsAtMerge + 2);
 
   await page.reload();
   await load();
