@@ -28,6 +28,7 @@
 #include "game/locale/LanguageManager.h"
 #include "game/services/AdIds.h"
 #include "game/services/AdsManager.h"
+#include "game/services/IAPShopBuilder.h"
 #include "game/services/ServicesButtonsBuilder.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/stages/EnemyHPBuilder.h"
@@ -148,7 +149,7 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
         canvas, engine::Camera::MainView().WorldToScreen(SPAWN_POINT).x,
         engine::ScreenSpace::REFERENCE_HEIGHT - engine::Camera::MainView().WorldToScreen(SPAWN_POINT).y);
     engine::GameObject& rebornButton = BuildRebornButton(canvas);
-    HudBuilder::Build(canvas);
+    GUIController& hud = HudBuilder::Build(canvas);
     ServicesButtonsBuilder::Build(canvas, game);
 
     engine::GameObject& collectionCanvas = BuildCanvas(scene, "CollectionCanvas", COLLECTION_CANVAS_ORDER);
@@ -159,6 +160,7 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     engine::GameObject& overlay = BuildCanvas(scene, "OverlayCanvas", OVERLAY_CANVAS_ORDER);
     OptionManager& options = OptionsPanelBuilder::Build(overlay);
     PlaceOnScreen(OptionsPanelBuilder::BuildOpenButton(canvas, options).gameObject(), OPTIONS_BUTTON);
+    IAPShopBuilder::BuildOpenButton(hud, IAPShopBuilder::Build(overlay, services.purchases));
     ToastBuilder::Build(overlay);
     DialogBuilder::Build(overlay);
     LoadingBuilder::Build(overlay);
