@@ -18,6 +18,7 @@
 #include "game/content/PricePolicyLoader.h"
 #include "game/art/ArtLibrary.h"
 #include "game/core/Game.h"
+#include "game/economy/ShopManager.h"
 #include "game/field/ComponentPoolManager.h"
 #include "game/field/FieldEffects.h"
 #include "game/field/ObjectPoolManager.h"
@@ -42,6 +43,7 @@
 #include "game/ui/LoadingBuilder.h"
 #include "game/ui/NewCollectionPanelBuilder.h"
 #include "game/ui/OptionsPanelBuilder.h"
+#include "game/ui/ShopPanelBuilder.h"
 #include "game/ui/SoundBuilder.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/ToastBuilder.h"
@@ -136,6 +138,8 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     SoundBuilder::Build(scene, services.audio);
     scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
 
+    // The shops build their rows when the scene starts, before Game applies the saved record to them.
+    ShopManager& shops = scene.CreateObject("ShopManager").AddComponent<ShopManager>();
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();
     LoadCatalogs(game, services.contentFolder);
@@ -155,7 +159,9 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     engine::GameObject& collectionCanvas = BuildCanvas(scene, "CollectionCanvas", COLLECTION_CANVAS_ORDER);
     CollectionWindow& book = CollectionWindowBuilder::Build(collectionCanvas);
     NewCollectionPanelBuilder::Build(collectionCanvas);
-    BottomBarBuilder::AddFieldActions(BottomBarBuilder::Build(canvas), game, book);
+    engine::GameObject& bottomBar = BottomBarBuilder::Build(canvas);
+    BottomBarBuilder::AddFieldActions(bottomBar, game, book);
+    ShopPanelBuilder::Build(canvas, bottomBar, shops);
 
     engine::GameObject& overlay = BuildCanvas(scene, "OverlayCanvas", OVERLAY_CANVAS_ORDER);
     OptionManager& options = OptionsPanelBuilder::Build(overlay);

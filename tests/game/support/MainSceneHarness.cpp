@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/store/StoreSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
 #include "game/core/Game.h"
 #include "game/field/Unit.h"
@@ -69,6 +70,22 @@ void MainSceneHarness::Drag(engine::Vector2 fromScreen, engine::Vector2 toScreen
     }
     pointer.PointerUp(toScreen);
     RunFrames(1);
+}
+
+void MainSceneHarness::Tap(engine::Vector2 screen) { Hold(screen, 0); }
+
+void MainSceneHarness::Hold(engine::Vector2 screen, float seconds) {
+    engine::PointerInput& pointer = engine::PointerInput::Instance();
+    pointer.PointerDown(screen);
+    RunFrames(1);
+    if (seconds > 0) Step(seconds);
+    pointer.PointerUp(screen);
+    RunFrames(1);
+}
+
+engine::Vector2 MainSceneHarness::CentreOf(const engine::Component& element) {
+    const engine::Rect rect = element.gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
 }
 
 bool MainSceneHarness::SavePng(const std::string& path) {

@@ -18,8 +18,9 @@
 #include "game/scenes/MainScene.h"
 
 namespace engine {
+class Component;
 class Renderer;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -64,6 +65,13 @@ public:
     static engine::Vector2 ToScreen(engine::Vector3 world);
     // A real gesture through the pointer input: press, move in small steps, release, a frame between each.
     void Drag(engine::Vector2 fromScreen, engine::Vector2 toScreen);
+
+    // A press and release at one point, a frame between: a tap of a finger.
+    void Tap(engine::Vector2 screen);
+    // A press held for this many seconds of frames, then released.
+    void Hold(engine::Vector2 screen, float seconds);
+    // Where a finger taps to press this element: the middle of its rectangle on the screen.
+    static engine::Vector2 CentreOf(const engine::Component& element);
 
     // Draws the current frame and writes it; false without a renderer.
     bool SavePng(const std::string& path);
