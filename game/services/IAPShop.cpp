@@ -49,16 +49,22 @@ void IAPShop::Awake() { Instance = this; }
 
 // Purchases waiting from an earlier launch arrive through the queue, after every Start of the scene
 // has run, so the live game they add to is the one restored from the record.
+// A purchase handed over after the scene has gone is left for the next one.
 void IAPShop::Start() {
     if (!purchases) return;
-    purchases->SetListener([this](const platform::Product& product) { return OnPurchaseComplete(product); },
-                           [this](const platform::Product& product, platform::PurchaseFailureReason reason) {
-                               OnPurchaseFailed(product, reason);
-                           });
+    const std::weak_ptr<bool> alive = alive_;
+    purchases->SetListener(
+        [this, alive](const platform::Product& product) {
+            return alive.lock() ? OnPurchaseComplete(product) : PurchaseProcessingResult::Pending;
+        },
+        [this, alive](const platform::Product& product, platform::PurchaseFailureReason reason) {
+            if (alive.lock()) OnPurchaseFailed(product, reason);
+        });
 }
 
+// The service may be gone already (the app ends its services before its scene), so it is not called here.
 void IAPShop::OnDestroy() {
-    if (purchases) purchases->SetListener(nullptr, nullptr);
+    alive_.reset();
     if (Instance == this) Instance = nullptr;
 }
 
@@ -109,7 +115,7 @@ PurchaseProcessingResult IAPShop::OnPurchaseComplete(const platform::Product& pr
     // Handed to the store's writer together with the record, so both land in one commit.
     if (!product.transactionId.empty()) RecordGranted(product.transactionId);
     CloudManager::SaveToLocal();
-    if (!engine::StoreSystem::Store().SaveBlocking()) {
+    if (!engine::StoreSystem::SaveDurablyNow()) {
         engine::Log::Error("Buy: " + product.id + " granted but not yet stored; the store will hand it over again");
         return PurchaseProcessingResult::Pending;
     }

@@ -8,9 +8,11 @@
 // transaction id go to the store in one commit, so a purchase handed over twice (the game killed after
 // the commit, before the store heard) is recognised and granted once.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "platform/PurchaseTypes.h"
@@ -62,6 +64,8 @@ protected:
 private:
     static bool WasGranted(const std::string& transactionId);
     static void RecordGranted(const std::string& transactionId);
+
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game
