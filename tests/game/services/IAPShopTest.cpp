@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/store/KeyValueStore.h"
@@ -70,14 +71,22 @@ protected:
 TEST_F(IAPShopTest, CompletedPurchaseAddsItsGemsTellsThePlayerAndIsStoredBeforeItIsAcknowledged) {
     field = Start();
     ASSERT_EQ(field->game().Gem(), 10);
-    EXPECT_EQ(IAPShop::Instance->OnPurchaseComplete(Product(".gem7500")), PurchaseProcessingResult::Complete);
+    // Handed over as the store does, inside a frame, where saves otherwise wait for the frame's end: when
+    // the answer is given, a second store over the same file must already read the gems.
+    std::optional<PurchaseProcessingResult> answer;
+    int64_t onDisk = 0;
+    field->engine().mainThread().Post([&] {
+        answer = IAPShop::Instance->OnPurchaseComplete(Product(".gem7500"));
+        engine::KeyValueStore disk(engine::KeyValueStore::DefaultPath(Folder().string()));
+        PersistentData record;
+        record.AssignFromJson(disk.GetString(CloudManager::PERSISTENT_DATA_KEY));
+        onDisk = record.Gem;
+    });
+    field->RunFrames(1);
+    EXPECT_EQ(answer, PurchaseProcessingResult::Complete);
+    EXPECT_EQ(onDisk, 7510);
     EXPECT_EQ(field->game().Gem(), 7510);
     EXPECT_EQ(Toast(), "Purchase Complete 7,500 Gems!");
-    // On disk already: a second store over the same file reads it.
-    engine::KeyValueStore disk(engine::KeyValueStore::DefaultPath(Folder().string()));
-    PersistentData record;
-    record.AssignFromJson(disk.GetString(CloudManager::PERSISTENT_DATA_KEY));
-    EXPECT_EQ(record.Gem, 7510);
 }
 
 TEST_F(IAPShopTest, EachProductGrantsItsOwnAmountOnce) {
