@@ -34,6 +34,7 @@
 #include "game/save/SaveStatusNotice.h"
 #include "game/services/AdIds.h"
 #include "game/services/AdsManager.h"
+#include "game/services/IAPShopBuilder.h"
 #include "game/services/ServicesButtonsBuilder.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/stages/EnemyHPBuilder.h"
@@ -158,7 +159,7 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
         canvas, engine::Camera::MainView().WorldToScreen(SPAWN_POINT).x,
         engine::ScreenSpace::REFERENCE_HEIGHT - engine::Camera::MainView().WorldToScreen(SPAWN_POINT).y);
     engine::GameObject& rebornButton = BuildRebornButton(canvas, game);
-    HudBuilder::Build(canvas);
+    GUIController& hud = HudBuilder::Build(canvas);
     engine::Button& stageLine = StageLineBuilder::Build(canvas, STAGE_LINE);
     BoostIndicatorsBuilder::Build(canvas, BOOST_ROW, spawnProgress, engine::Camera::MainView().WorldToScreen(SPAWN_POINT));
     ServicesButtonsBuilder::Build(canvas, game);
@@ -176,6 +177,7 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     ImprovementStatusWindow& status = ImprovementStatusWindowBuilder::Build(overlay);
     stageLine.onClick.AddListener([&status] { status.OpenImprovementStatusWindow(); });
     RebornScreenBuilder::BuildScreen(overlay, game);
+    IAPShopBuilder::BuildOpenButton(hud, IAPShopBuilder::Build(overlay, services.purchases));
     ToastBuilder::Build(overlay);
     overlay.AddComponent<SaveStatusNotice>();
     DialogBuilder::Build(overlay);
