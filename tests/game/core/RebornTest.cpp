@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/Game.h"
+#include "game/economy/ShopItem.h"
+#include "game/economy/ShopManager.h"
 #include "game/field/Unit.h"
 #include "game/save/CloudManager.h"
 #include "game/stages/DPSManager.h"
@@ -147,6 +149,39 @@ TEST_F(RebornTest, FirstRebornStartsANewRunAndKeepsTheGems) {
     EXPECT_TRUE(stored.UnitData.empty());
     EXPECT_EQ(stored.TotalImprovement->attackPower, 0);
     EXPECT_EQ(stored.TimedItemStatus->gemTimePassed, 0);
+}
+
+// Every shop row back at level 0 with its level-0 price; hero rows locked but for the heroes kept; an
+// item that was waiting out its time gap can be bought at once.
+TEST_F(RebornTest, ShopRowsStartOverAndNothingWaits) {
+    ShopManager& shops = *ShopManager::Instance;
+    const UtcTime later = UtcNow() + std::chrono::hours(1);
+    int waiting = -1;
+    for (int32_t i = 0; i < static_cast<int32_t>(game().ItemProfiles.size()); ++i) {
+        ShopItem& row = *shops.GetShopItemByIndex(i);
+        row.SetLevel(3, game().ItemProfiles[size_t(i)].MaxLevel);
+        row.SetNextActivateTime(later);
+        if (game().ItemProfiles[size_t(i)].TimeGapToBuy > 0 && waiting < 0) waiting = i;
+    }
+    for (int32_t i = 0; i < static_cast<int32_t>(game().HeroProfiles.size()); ++i) {
+        shops.GetUnitItemByIndex(i)->SetLevel(30, ShopManager::UNIT_IMPROVEMENT_MAX_LEVEL);
+    }
+    ASSERT_GE(waiting, 0) << "the catalog has an item with a time gap";
+    ASSERT_FALSE(shops.GetShopItemByIndex(waiting)->CanPurchase());
+
+    Reborn();
+    for (int32_t i = 0; i < static_cast<int32_t>(game().HeroProfiles.size()); ++i) {
+        const ShopItem& row = *shops.GetUnitItemByIndex(i);
+        EXPECT_EQ(row.Level(), 0) << "hero " << i;
+        EXPECT_EQ(row.Price(), ShopManager::CalculateUnitPrice(i, 0)) << "hero " << i;
+        EXPECT_EQ(row.IsLocked(), i >= 4) << "hero " << i;
+    }
+    for (int32_t i = 0; i < static_cast<int32_t>(game().ItemProfiles.size()); ++i) {
+        const ShopItem& row = *shops.GetShopItemByIndex(i);
+        EXPECT_EQ(row.Level(), 0) << "item " << i;
+        EXPECT_EQ(row.Price(), game().PricePolicy.GetPrice(game().ItemProfiles[size_t(i)], 0)) << "item " << i;
+    }
+    EXPECT_TRUE(shops.GetShopItemByIndex(waiting)->CanPurchase());
 }
 
 TEST_F(RebornTest, FoundHeroesGrowByFourUpToTwelve) {
