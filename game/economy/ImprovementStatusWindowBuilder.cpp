@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/ArtLibrary.h"
 #include "game/economy/ImprovementStatusWindow.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/LocaleWidgets.h"
 
 namespace game {
@@ -65,6 +66,7 @@ ImprovementStatusWindow& ImprovementStatusWindowBuilder::Build(engine::GameObjec
     engine::Button& close = LocaleWidgets::Button(card, "Close", "닫기", "Close", Theme::ButtonStyle::Neutral);
     Theme::RectOf(close.gameObject()).Place({0.5f, 0}, {260, Theme::BUTTON.y}, {0, 36});
     close.onClick.AddListener([&window] { window.CloseImprovementStatusWindow(); });
+    BackClosable::Join(panel, close);
 
     window.m_improvementStatusPanel = &panel;
     panel.SetActive(false);

@@ -15,6 +15,7 @@
 #include "game/stages/DPSManager.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/support/MainSceneHarness.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/ConfirmationDialog.h"
 #include "game/ui/ToastManager.h"
 
@@ -236,6 +237,22 @@ TEST_F(RebornTest, AtTheLimitOnlyAToastIsShown) {
     EXPECT_EQ(game().rebornCount, Game::MAX_REBORN_COUNT);
     EXPECT_EQ(game().Gold(), 5'000'000'000);
     EXPECT_EQ(game().CurrentUnitCount(), 6);
+}
+
+TEST_F(RebornTest, BackKeyClosesTheScreenButNotTheFade) {
+    game().OpenRebornUI();
+    EXPECT_TRUE(BackClosable::CloseTopmost());
+    EXPECT_FALSE(game().rebornUI->activeSelf());
+    EXPECT_TRUE(game().rebornFire->activeSelf());
+
+    game().OpenRebornUI();
+    ConfirmReborn();
+    field.Step(0.5f);
+    EXPECT_TRUE(BackClosable::CloseTopmost()) << "the fade takes the press";
+    EXPECT_TRUE(game().rebornUI->activeSelf());
+    field.Step(2);
+    EXPECT_EQ(game().rebornCount, 1);
+    EXPECT_FALSE(BackClosable::AnyOpen());
 }
 
 TEST_F(RebornTest, ConfirmingTwiceDuringTheFadeRebornsOnce) {
