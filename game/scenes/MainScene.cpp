@@ -31,6 +31,7 @@
 #include "game/field/UnitGenerator.h"
 #include "game/field/UnitPrefab.h"
 #include "game/locale/LanguageManager.h"
+#include "game/save/SaveStatusNotice.h"
 #include "game/services/AdIds.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ServicesButtonsBuilder.h"
@@ -139,7 +140,7 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     engine::Scene::ConstructionScope scope(scene);
     // Creation steps run in this order: the language and the sound come before everything that uses them.
     scene.CreateObject("LanguageManager").AddComponent<LanguageManager>(services.contentFolder);
-    SoundBuilder::Build(scene, services.audio);
+    SoundBuilder::Build(scene, services.audio, services.contentFolder);
     scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
 
     // The shops build their rows when the scene starts, before Game applies the saved record to them.
@@ -176,6 +177,7 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     stageLine.onClick.AddListener([&status] { status.OpenImprovementStatusWindow(); });
     RebornScreenBuilder::BuildScreen(overlay, game);
     ToastBuilder::Build(overlay);
+    overlay.AddComponent<SaveStatusNotice>();
     DialogBuilder::Build(overlay);
     LoadingBuilder::Build(overlay);
     RebornScreenBuilder::BuildFade(overlay, game);

@@ -10,6 +10,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "game/content/ContentLoader.h"
 
 namespace engine {
 class AudioSystem;
@@ -37,7 +38,7 @@ public:
         platform::RewardedAdObjectNetwork* primaryAds = nullptr;
         platform::RewardedAdNetwork* secondaryAds = nullptr;
         platform::InAppPurchases* purchases = nullptr;
-        std::filesystem::path contentFolder = HEROFOLD_CONTENT_DIR;
+        std::filesystem::path contentFolder = ContentLoader::DefaultFolder();
     };
 
     // Layout, in reference screen pixels (y down) and world units.
