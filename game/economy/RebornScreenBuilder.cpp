@@ -16,6 +16,7 @@
 #include "game/core/Game.h"
 #include "game/field/SpriteFactory.h"
 #include "game/ui/BackClosable.h"
+#include "game/ui/CurrencyLook.h"
 #include "game/ui/LocaleWidgets.h"
 
 namespace game {
@@ -90,7 +91,7 @@ engine::GameObject& BuildPage(engine::GameObject& window, int index) {
 
     engine::Label& title = LocaleWidgets::Text(page, "Title", content.koTitle, content.enTitle, Theme::TextRole::Hud);
     title.fontSize = Theme::HEADING_SIZE;
-    title.color = Theme::GOLD;
+    title.color = CurrencyLook::GOLD;
     TopAnchored(title.gameObject(), 64, 0);
 
     float y = -84;

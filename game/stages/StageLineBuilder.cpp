@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/stages/DPSManager.h"
 #include "game/stages/StageCaption.h"
+#include "game/ui/CurrencyLook.h"
 
 namespace game {
 
@@ -52,7 +53,7 @@ engine::Button& StageLineBuilder::Build(engine::GameObject& canvas, engine::Rect
     Theme::RectOf(stage).Stretch(PADDING, 0, DPS_WIDTH + PADDING, 0);
     auto& caption = pill.gameObject().AddComponent<StageCaption>();
     caption.stageText = &LineText(stage, "StageText", CAPTION_SIZE, true, engine::TextAnchor::MiddleLeft);
-    caption.stageText->color = Theme::GOLD;
+    caption.stageText->color = CurrencyLook::GOLD;
     caption.nameText = &LineText(stage, "NameText", VALUE_SIZE, false, engine::TextAnchor::MiddleLeft);
 
     engine::GameObject& meter = Theme::Element(pill.gameObject(), "Dps");
@@ -60,7 +61,7 @@ engine::Button& StageLineBuilder::Build(engine::GameObject& canvas, engine::Rect
     // "DPS" reads the same in both languages.
     engine::Label& unit = LineText(meter, "DpsCaption", CAPTION_SIZE, true, engine::TextAnchor::MiddleRight);
     unit.SetText("DPS");
-    unit.color = Theme::GOLD;
+    unit.color = CurrencyLook::GOLD;
     engine::Label& dps = LineText(meter, "DpsText", VALUE_SIZE, false, engine::TextAnchor::MiddleRight);
     dps.SetText("0.0");
     pill.gameObject().AddComponent<DPSManager>().dpsText = &dps;

@@ -50,7 +50,8 @@ TEST_P(BoostLookTest, IndicatorsBalloonAndStatusWindowAreDrawn) {
     EXPECT_TRUE(ImprovementStatusWindow::Instance->m_improvementStatusPanel->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, BoostLookTest, testing::Values("en", "ko"));
+INSTANTIATE_TEST_SUITE_P(BothLanguages, BoostLookTest, testing::Values("en", "ko"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace game

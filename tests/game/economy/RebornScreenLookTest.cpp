@@ -47,7 +47,8 @@ TEST_P(RebornScreenLookTest, ButtonFlamesAndRewardPagesAreDrawn) {
     EXPECT_GT(Difference(withFlame, field.ReadPixel(aboveButton)), 60) << "a flame above the button";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, RebornScreenLookTest, testing::Values("en", "ko"));
+INSTANTIATE_TEST_SUITE_P(BothLanguages, RebornScreenLookTest, testing::Values("en", "ko"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace game
