@@ -13,9 +13,11 @@
 #include "game/art/ArtLibrary.h"
 #include "game/boosts/AttackPowerMultipleManager.h"
 #include "game/boosts/BalloonManager.h"
+#include "game/boosts/BoostIndicator.h"
 #include "game/boosts/GemGetter.h"
 #include "game/boosts/GoldMultipleManager.h"
 #include "game/boosts/MagneticCombiner.h"
+#include "game/core/Game.h"
 #include "game/field/SpawnBadgeBuilder.h"
 #include "game/field/SpriteFactory.h"
 #include "game/ui/LocaleWidgets.h"
@@ -53,12 +55,13 @@ struct Indicator {
     Icon icon;
     const char* key;
     engine::Color32 ring;
+    bool Improvement::*enabled;
 };
 
 // The indicator's disc with its button, and its ring (returned) whose fill shows the progress.
-engine::Image& BuildIndicator(engine::GameObject& canvas, const Indicator& look, engine::Rect screen,
+engine::Image& BuildIndicator(engine::GameObject& canvas, const Indicator& indicator, engine::Rect screen,
                               engine::Button*& pressed) {
-    engine::Image& disc = Theme::Element(canvas, std::string("Indicator-") + look.key).AddComponent<engine::Image>();
+    engine::Image& disc = Theme::Element(canvas, std::string("Indicator-") + indicator.key).AddComponent<engine::Image>();
     engine::RectTransform& rect = Theme::RectOf(disc.gameObject());
     rect.SetAnchors({0, 1}, {0, 1}, {0, 1});
     rect.sizeDelta = {screen.width, screen.height};
@@ -68,18 +71,23 @@ engine::Image& BuildIndicator(engine::GameObject& canvas, const Indicator& look,
 
     auto& icon = Theme::Element(disc.gameObject(), "Icon").AddComponent<engine::Image>();
     Theme::RectOf(icon.gameObject()).Stretch(14, 14, 14, 14);
-    icon.sprite = ArtLibrary::IconSprite(look.icon);
+    icon.sprite = ArtLibrary::IconSprite(indicator.icon);
     icon.preserveAspect = true;
     icon.raycastTarget = false;
 
     auto& ring = Theme::Element(disc.gameObject(), "Progress").AddComponent<engine::Image>();
     Theme::RectOf(ring.gameObject()).Stretch();
-    ring.sprite = Disc((std::string("ui/boost-ring-") + look.key).c_str(), true, look.ring);
+    ring.sprite = Disc((std::string("ui/boost-ring-") + indicator.key).c_str(), true, indicator.ring);
     ring.type = engine::Image::Type::Filled;
     ring.fillMethod = engine::Image::FillMethod::Radial360;
     ring.fillOrigin = 0;
     ring.fillClockwise = true;
     ring.raycastTarget = false;
+
+    auto& look = disc.gameObject().AddComponent<BoostIndicator>(
+        [enabled = indicator.enabled] { return Game::Instance->TotalImprovement.get()->*enabled; });
+    look.icon = &icon;
+    look.ring = &ring;
     return ring;
 }
 
@@ -115,10 +123,10 @@ BalloonManager& BoostIndicatorsBuilder::Build(engine::GameObject& canvas, engine
     engine::Scene& scene = canvas.scene();
     engine::Scene::ConstructionScope scope(scene);
     const Indicator looks[] = {
-        {Icon::GoldBoost, "gold", engine::Color32::Hex(0xffd34d)},
-        {Icon::AttackBoost, "attack", engine::Color32::Hex(0xff6b5e)},
-        {Icon::Magnet, "magnet", engine::Color32::Hex(0xc58bff)},
-        {Icon::GemTime, "gem", engine::Color32::Hex(0x6fe3ff)},
+        {Icon::GoldBoost, "gold", engine::Color32::Hex(0xffd34d), &Improvement::goldMultipleEnabled},
+        {Icon::AttackBoost, "attack", engine::Color32::Hex(0xff6b5e), &Improvement::attackPowerMultipleEnabled},
+        {Icon::Magnet, "magnet", engine::Color32::Hex(0xc58bff), &Improvement::magneticTimeEnabled},
+        {Icon::GemTime, "gem", engine::Color32::Hex(0x6fe3ff), &Improvement::gemTimeEnabled},
     };
     const float size = row.height;
     const float gap = (row.width - 4 * size) / 3;

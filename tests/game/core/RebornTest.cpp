@@ -183,6 +183,11 @@ TEST_F(RebornTest, ShopRowsStartOverAndNothingWaits) {
         EXPECT_EQ(row.Price(), game().PricePolicy.GetPrice(game().ItemProfiles[size_t(i)], 0)) << "item " << i;
     }
     EXPECT_TRUE(shops.GetShopItemByIndex(waiting)->CanPurchase());
+
+    // A hero found again in the new run has its row back.
+    game().DiscoverUnit(6);
+    EXPECT_FALSE(shops.GetUnitItemByIndex(6)->IsLocked());
+    EXPECT_TRUE(shops.GetUnitItemByIndex(6)->CanPurchase());
 }
 
 TEST_F(RebornTest, FoundHeroesGrowByFourUpToTwelve) {
