@@ -33,6 +33,8 @@ constexpr float BALLOON_WIDTH = 340;
 constexpr float BALLOON_HEIGHT = 112;
 constexpr float BALLOON_GAP = 8;
 constexpr int BALLOON_TEXT_SIZE = 22;
+// The spawn badge sits on the bottom bar: its balloon stands a little higher, clear of the bar.
+constexpr float BADGE_BALLOON_RISE = 20;
 
 engine::Sprite Disc(const char* key, bool ring, engine::Color32 colour) {
     return SpriteFactory::Get(
@@ -159,7 +161,7 @@ BalloonManager& BoostIndicatorsBuilder::Build(engine::GameObject& canvas, engine
                       "Auto gems: each time the ring runs out, you get 3 gems.");
     const float badgeRight = spawnBadge.x + SpawnBadgeBuilder::SIZE / 2;
     balloons.UnitGenBalloon =
-        &BuildBalloon(canvas, "UnitGenBalloon", {badgeRight + BALLOON_GAP, spawnBadge.y}, {0, 0.5f}, -1,
+        &BuildBalloon(canvas, "UnitGenBalloon", {badgeRight + BALLOON_GAP, spawnBadge.y - BADGE_BALLOON_RISE}, {0, 0.5f}, -1,
                       "용사 소환: 게이지가 빌 때마다 새 용사가 옵니다. 인구수가 가득 차면 기다립니다.",
                       "New hero: each time the ring runs out, a hero arrives. It waits while the field is full.");
 
