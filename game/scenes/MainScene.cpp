@@ -51,7 +51,6 @@
 #include "game/ui/OptionsPanelBuilder.h"
 #include "game/ui/ShopPanelBuilder.h"
 #include "game/ui/SoundBuilder.h"
-#include "game/ui/SoundManager.h"
 #include "game/ui/ToastBuilder.h"
 
 namespace game {
