@@ -143,15 +143,15 @@ bool AutoplayBot::Merge() {
                     if (!StillThere(*dragged, number)) return std::nullopt;
                     return ScreenOf(*dragged, GRIP_HEIGHT);
                 },
-                .canPress = [dragged] { return dragged->State == UnitState::Idle; },
+                .canPress = [dragged] { return dragged->State() == UnitState::Idle; },
                 .drop = [target, number]() -> std::optional<engine::Vector2> {
                     if (!StillThere(*target, number)) return std::nullopt;
                     return ScreenOf(*target, DROP_AIM_HEIGHT);
                 },
                 .canRelease =
                     [dragged, target, number] {
-                        return StillThere(*dragged, number) && dragged->State == UnitState::Dragging &&
-                               target->State == UnitState::Idle;
+                        return StillThere(*dragged, number) && dragged->State() == UnitState::Dragging &&
+                               target->State() == UnitState::Idle;
                     }});
     return true;
 }
