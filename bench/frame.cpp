@@ -177,7 +177,7 @@ const Layout& layout() {
 }
 
 void BM_BareSdlFrame(benchmark::State& state) {
-    std::unique_ptr<Font> font = Font::OpenTextFont();
+    std::unique_ptr<Font> font = Font::OpenHangul();
     if (!font) {
         state.SkipWithError("no Hangul font installed");
         return;

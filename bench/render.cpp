@@ -42,7 +42,7 @@ struct Scene {
 
     Scene() {
         renderer = Renderer::CreateHeadless();
-        font = Font::OpenTextFont();
+        font = Font::OpenHangul();
         text = std::make_unique<TextRenderer>(*renderer, *font);
         // Sixteen little heroes in a 4×4 sheet.
         PixelCanvas sheet(4 * SPRITE_TEXELS, 4 * SPRITE_TEXELS);

@@ -50,7 +50,7 @@ UiTransform worldToScreen(const Transform& transform, const OrthographicView& vi
 
 SceneRenderer::SceneRenderer(Renderer& renderer) : renderer_(renderer), tints_(renderer) {
     current_ = this;
-    font_ = Font::OpenTextFont();
+    font_ = Font::OpenHangul();
     if (font_) text_ = std::make_unique<TextRenderer>(renderer_, *font_);
     white_ = renderer_.CreateTexture(PixelCanvas(1, 1, Color32(255, 255, 255)), TextureFilter::Nearest);
     if (auto dot = renderer_.CreateTexture(softDot(), TextureFilter::Linear)) dot_ = Sprite::Whole(dot);

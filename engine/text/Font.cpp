@@ -31,7 +31,7 @@ std::unique_ptr<Font> Font::Open(const FontFile& regular, std::optional<FontFile
     return font;
 }
 
-std::unique_ptr<Font> Font::OpenTextFont() {
+std::unique_ptr<Font> Font::OpenHangul() {
     auto regular = FontLocator::FindTextFont(false);
     if (!regular) return nullptr;
     auto bold = FontLocator::FindTextFont(true);

@@ -22,7 +22,7 @@ TEST(FontLocatorTest, FindsAnInstalledHangulFontThatOpens) {
         ASSERT_TRUE(file) << "install " << FontLocator::FONT_PACKAGE;
         EXPECT_TRUE(std::filesystem::exists(file->path)) << file->path;
     }
-    auto font = Font::OpenTextFont();
+    auto font = Font::OpenHangul();
     ASSERT_NE(font, nullptr);
     EXPECT_GT(font->MeasureWidth("용사", 32), 0);
 }
@@ -67,7 +67,7 @@ TEST(FontLocatorTest, WithoutAHangulFontTheLatinTextIsStillDrawn) {
     const auto file = FontLocator::FindTextFont(false);
     ASSERT_TRUE(file);
     EXPECT_NE(file->path.find("dejavu"), std::string::npos) << file->path;
-    auto font = Font::OpenTextFont();
+    auto font = Font::OpenHangul();
     ASSERT_NE(font, nullptr);
     EXPECT_GT(font->MeasureWidth("Start", 32), 0);
 }
@@ -75,7 +75,7 @@ TEST(FontLocatorTest, WithoutAHangulFontTheLatinTextIsStillDrawn) {
 TEST(FontLocatorTest, WithoutAnyFontNothingIsDrawnAndTheMessageSaysWhatToInstall) {
     const OnlyFontsIn fonts({"/nonexistent-fonts"});
     EXPECT_FALSE(FontLocator::FindTextFont(false));
-    EXPECT_EQ(Font::OpenTextFont(), nullptr);
+    EXPECT_EQ(Font::OpenHangul(), nullptr);
     for (const bool latinFound : {false, true}) {
         const std::string message = FontLocator::MissingFontsMessage(latinFound);
         EXPECT_NE(message.find("NanumGothic"), std::string::npos) << message;

@@ -11,7 +11,7 @@ namespace {
 
 class TextLayoutTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { font = Font::OpenTextFont().release(); }
+    static void SetUpTestSuite() { font = Font::OpenHangul().release(); }
     static void TearDownTestSuite() {
         delete font;
         font = nullptr;

@@ -9,7 +9,7 @@ class TextRendererTest : public testing::Test {
 protected:
     void SetUp() override {
         renderer = Renderer::CreateHeadless();
-        font = Font::OpenTextFont();
+        font = Font::OpenHangul();
         ASSERT_NE(renderer, nullptr);
         ASSERT_NE(font, nullptr) << "no Hangul font installed";
         text = std::make_unique<TextRenderer>(*renderer, *font);

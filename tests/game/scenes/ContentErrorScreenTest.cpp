@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiInput.h"
+#include "game/content/ContentLoader.h"
 #include "game/core/Game.h"
 #include "game/scenes/MainScene.h"
 
@@ -46,7 +47,7 @@ TEST_P(ContentErrorScreenTest, BrokenContentShowsWhatIsWrongAndQuits) {
     const fs::path folder = fs::temp_directory_path() / ("herofold-content-" + std::to_string(getpid())) / "content";
     fs::remove_all(folder.parent_path());
     fs::create_directories(folder.parent_path());
-    fs::copy(HEROFOLD_CONTENT_DIR, folder, fs::copy_options::recursive);
+    fs::copy(ContentLoader::DefaultFolder(), folder, fs::copy_options::recursive);
     json document = json::parse(std::ifstream(folder / c.file));
     c.breakIt(document);
     std::ofstream(folder / c.file) << document.dump();
