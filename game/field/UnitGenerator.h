@@ -5,6 +5,7 @@
 // the magnet picks a pair by itself. Every combine goes through CombineUnits.
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Image;
@@ -22,6 +23,8 @@ public:
     static constexpr float SPAWN_JUMP_HEIGHT = 2.5f;
     static constexpr float SPAWN_JUMP_SECONDS = 0.5f;
     static constexpr float MAGNET_MOVE_SECONDS = 0.5f;
+    // A merge's stars burst from the new hero's chest.
+    static constexpr engine::Vector3 MERGE_EFFECT_RISE{0, 0.5f, 0};
     // After each REBORN (up to three) the spawned hero is this many numbers higher.
     static constexpr int SPAWN_NUMBER_PER_REBORN = 4;
 

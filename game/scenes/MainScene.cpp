@@ -157,7 +157,7 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     engine::GameObject& overlay = BuildCanvas(scene, "OverlayCanvas", OVERLAY_CANVAS_ORDER);
     OptionManager& options = OptionsPanelBuilder::Build(overlay);
     PlaceOnScreen(OptionsPanelBuilder::BuildOpenButton(canvas, options).gameObject(), OPTIONS_BUTTON);
-    ToastBuilder::Build(overlay);
+    ToastBuilder::Build(overlay, ToastBuilder::ABOVE_THE_FIELD);
     DialogBuilder::Build(overlay);
     LoadingBuilder::Build(overlay);
 
