@@ -14,6 +14,8 @@
 #include "game/locale/LanguageManager.h"
 #include "game/save/CloudManager.h"
 #include "game/stages/EnemyGenerator.h"
+#include "game/economy/ShopItem.h"
+#include "game/economy/ShopManager.h"
 #include "game/ui/CollectionWindow.h"
 #include "game/ui/ConfirmationDialog.h"
 #include "game/ui/NewCollectionPanel.h"
@@ -125,6 +127,9 @@ void Game::DiscoverUnit(int32_t number) {
     hero.Found = true;
     CloudManager::ReportScoreHeroRank(static_cast<int64_t>(number) + 1);
     if (NewCollectionPanel::Instance) NewCollectionPanel::Instance->OpenNewCollectionPanel(hero, Choice("용사 획득!", "New Hero!"), true);
+    if (ShopManager::Instance) {
+        if (ShopItem* row = ShopManager::Instance->GetUnitItemByIndex(number)) row->ApplyShopItemData(false);
+    }
     if (CollectionWindow::Instance) CollectionWindow::Instance->ApplyUnitStatusByIndex(number, hero);
     CloudManager::SaveToLocal();
 }

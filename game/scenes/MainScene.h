@@ -18,8 +18,11 @@ class Scene;
 }  // namespace engine
 
 namespace platform {
+class InAppPurchases;
 class ReviewPrompt;
-}
+class RewardedAdNetwork;
+class RewardedAdObjectNetwork;
+}  // namespace platform
 
 namespace game {
 
@@ -27,10 +30,13 @@ class MainScene {
 public:
     static constexpr const char* NAME = "MainScene";
 
-    // What the scene uses from outside; each may be absent (silent, no review prompt).
+    // What the scene uses from outside; each may be absent (silent, no review prompt, no ads, no store).
     struct Services {
         engine::AudioSystem* audio = nullptr;
         platform::ReviewPrompt* reviewPrompt = nullptr;
+        platform::RewardedAdObjectNetwork* primaryAds = nullptr;
+        platform::RewardedAdNetwork* secondaryAds = nullptr;
+        platform::InAppPurchases* purchases = nullptr;
         std::filesystem::path contentFolder = HEROFOLD_CONTENT_DIR;
     };
 
