@@ -71,4 +71,19 @@ PixelCanvas UnitMarkArt::AttackLockBadge() {
     return badge;
 }
 
+PixelCanvas UnitMarkArt::PointingHand() {
+    constexpr Color32 GLOVE = Color32::Hex(0xffffff);
+    constexpr Color32 SHADE = Color32::Hex(0xd9def0);
+    constexpr Color32 CUFF = Color32::Hex(0x4a7bd1);
+    PixelCanvas hand(HAND_WIDTH, HAND_HEIGHT);
+    // The finger, the fist below it, the cuff at the wrist.
+    hand.FillRoundedRect({8, 2, 13, 34}, 6, GLOVE);
+    hand.FillRoundedRect({8, 24, 36, 26}, 10, GLOVE);
+    hand.FillRoundedRect({22, 22, 10, 12}, 5, SHADE);
+    hand.FillRoundedRect({32, 25, 10, 12}, 5, SHADE);
+    hand.FillRoundedRect({14, 48, 26, 12}, 3, CUFF);
+    hand.Outline(Color32::Hex(0x1d2340), 2);
+    return hand;
+}
+
 }  // namespace game

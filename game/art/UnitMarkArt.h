@@ -1,7 +1,8 @@
 #pragma once
 // The marks drawn with a hero on the field: its number plate (large enough to
 // read on a phone), the shadow under a held hero, the glow of a hero it can
-// merge with, and the badges of a combine-locked and an attack-locked hero.
+// merge with, the badges of a combine-locked and an attack-locked hero, and
+// the hand that shows a new player the first drag.
 // Drawn at one canvas pixel per reference screen pixel.
 #include <string>
 
@@ -23,6 +24,9 @@ public:
     static engine::PixelCanvas Glow();
     static engine::PixelCanvas CombineLockBadge();
     static engine::PixelCanvas AttackLockBadge();
+    // A gloved hand pointing up-left with its index finger; the fingertip at the top left.
+    static engine::PixelCanvas PointingHand();
+    static constexpr int HAND_WIDTH = 56, HAND_HEIGHT = 64;
 };
 
 }  // namespace game

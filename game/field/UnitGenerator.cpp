@@ -114,6 +114,7 @@ void UnitGenerator::CombineUnits(Unit& unit1, Unit& unit2) {
     Unit& combined = CreateUnit(game.HeroProfiles[static_cast<size_t>(next)]);
     combined.StandingPosition = middle;
     combined.transform().SetPosition(middle);
+    ++mergeCount;
     if (combined.m_look) combined.m_look->PlayMergePop();
     FieldEffects::MergeParticle(next).Instantiate(gameObject().scene(), middle + MERGE_EFFECT_RISE, nullptr);
     game.DeleteUnit(unit1);

@@ -44,6 +44,8 @@ public:
     void MagneticUnits();
 
     float RemainGenerateTime() const { return remainGenerateTime; }
+    // Merges done since the scene started.
+    int MergeCount() const { return mergeCount; }
 
 protected:
     void Awake() override;
@@ -54,6 +56,7 @@ private:
     void ShowPositionEffect(engine::Vector3 position);
 
     float remainGenerateTime = 0;  // counts up toward the next spawn
+    int mergeCount = 0;
     float unitAreaLeft = 0, unitAreaTop = 0, unitAreaRight = 0, unitAreaBottom = 0;
 };
 

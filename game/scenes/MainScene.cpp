@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,7 @@
 #include "game/core/Game.h"
 #include "game/economy/ShopManager.h"
 #include "game/field/ComponentPoolManager.h"
+#include "game/field/DragHint.h"
 #include "game/field/FieldEffects.h"
 #include "game/field/ObjectPoolManager.h"
 #include "game/field/SpawnBadgeBuilder.h"
@@ -168,6 +170,9 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     ToastBuilder::Build(overlay, ToastBuilder::ABOVE_THE_FIELD);
     DialogBuilder::Build(overlay);
     LoadingBuilder::Build(overlay);
+
+    engine::GameObject& hint = scene.CreateObject("DragHint");
+    hint.AddComponent<DragHint>().hand = &scene.CreateObject("Hand", &hint.transform()).AddComponent<engine::SpriteRenderer>();
 
     auto& pools = scene.CreateObject("ComponentPoolManager").AddComponent<ComponentPoolManager>();
     pools.UnitTemplate = UnitPrefab::Make();
