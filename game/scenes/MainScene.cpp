@@ -32,6 +32,7 @@
 #include "game/services/AdIds.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ServicesButtonsBuilder.h"
+#include "game/stages/BossKillEffect.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/stages/EnemyHPBuilder.h"
 #include "game/stages/EnemyPrefab.h"
@@ -171,6 +172,7 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     DialogBuilder::Build(overlay);
     LoadingBuilder::Build(overlay);
 
+    scene.CreateObject("BossKillEffect").AddComponent<BossKillEffect>();
     engine::GameObject& hint = scene.CreateObject("DragHint");
     hint.AddComponent<DragHint>().hand = &scene.CreateObject("Hand", &hint.transform()).AddComponent<engine::SpriteRenderer>();
 
