@@ -9,6 +9,9 @@
 namespace engine {
 
 struct LaunchOptions {
+    // Slower than this, a game second takes minutes: the game looks hung.
+    static constexpr float MIN_SPEED = 0.01f;
+
     std::string dataDir;                 // where the store and the log live; empty: the per-user folder
     bool headless = false;               // no window: draw to an off-screen surface
     std::optional<double> seconds;       // run this much game time, then quit
@@ -16,6 +19,8 @@ struct LaunchOptions {
     std::optional<uint32_t> seed;        // seed of the random source
     std::string scene;                   // first scene; empty: the game's default
     std::string screenshot;              // write the last drawn frame here as PNG when quitting
+    std::string autoplay;                // a player profile that plays the game; empty: a person plays
+    std::string reportDir;               // where the autoplay run's milestones and charts go when quitting
     bool help = false;
 
     struct ParseResult;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -103,13 +104,13 @@ TEST_F(BatchCombineTest, PairsCombineOneAfterAnotherForOnePayment) {
     EXPECT_TRUE(game().batchCombining);
     const double start = engine::Time::TimeSinceStart();
     // The first pair is picked at once, the second 0.02 seconds later.
-    EXPECT_EQ(heroes[0]->State, UnitState::Dragging);
-    EXPECT_EQ(heroes[1]->State, UnitState::Dragging);
+    EXPECT_EQ(heroes[0]->State(), UnitState::Picked);
+    EXPECT_EQ(heroes[1]->State(), UnitState::Picked);
     field.engine().Frame(FRAME);
-    EXPECT_EQ(heroes[3]->State, UnitState::Idle);
+    EXPECT_EQ(heroes[3]->State(), UnitState::Idle);
     field.engine().Frame(FRAME);
-    EXPECT_EQ(heroes[3]->State, UnitState::Dragging);
-    EXPECT_EQ(heroes[4]->State, UnitState::Dragging);
+    EXPECT_EQ(heroes[3]->State(), UnitState::Picked);
+    EXPECT_EQ(heroes[4]->State(), UnitState::Picked);
     double twos = -1, fives = -1;
     while (engine::Time::TimeSinceStart() - start < 1.2) {
         field.engine().Frame(FRAME);
@@ -125,7 +126,7 @@ TEST_F(BatchCombineTest, PairsCombineOneAfterAnotherForOnePayment) {
     EXPECT_EQ(CountOf(6), 1);
     // The third 2 was never picked.
     ASSERT_TRUE(game().IsOnField(*heroes[2]));
-    EXPECT_EQ(heroes[2]->State, UnitState::Idle);
+    EXPECT_EQ(heroes[2]->State(), UnitState::Idle);
     EXPECT_TRUE(Draggable(*heroes[2]));
     EXPECT_EQ(game().Gem(), 90);
 }
@@ -151,7 +152,7 @@ TEST_F(BatchCombineTest, SecondBatchWhileOneRunsPaysNothing) {
     Run(1.2f);
     EXPECT_EQ(CountOf(1), 1);
     EXPECT_EQ(CountOf(3), 2);
-    for (const Unit* unit : later) EXPECT_EQ(unit->State, UnitState::Idle);
+    for (const Unit* unit : later) EXPECT_EQ(unit->State(), UnitState::Idle);
     // Once it has finished, the next batch runs.
     StartBatch();
     EXPECT_EQ(game().Gem(), 80);
@@ -173,21 +174,62 @@ TEST_F(BatchCombineTest, LockedAndHighestHeroesAreLeftOut) {
     EXPECT_EQ(CountOf(highest), 2);
     EXPECT_EQ(CountOf(4), 0);
     EXPECT_EQ(CountOf(5), 1);
-    for (const Unit* unit : game().UnitList) EXPECT_EQ(unit->State, UnitState::Idle);
+    for (const Unit* unit : game().UnitList) EXPECT_EQ(unit->State(), UnitState::Idle);
 }
 
-// The magnet does not look at states: it can pick the very pair the batch is moving.
-TEST_F(BatchCombineTest, MagnetPickingTheBatchsPairCombinesItOnce) {
-    const int idle = ComponentPoolManager::Instance->UnitPool.IdleCount();
-    Place({0, 0});
-    StartBatch();
+// Two automatic combines asked for the same pair within one move combine it once, pay at most once
+// and leave the new hero free.
+TEST_F(BatchCombineTest, TwoAutomaticCombinesOnOnePairCombineItOnce) {
+    const auto batch = [this] { StartBatch(); };
+    const auto magnet = [] { UnitGenerator::Instance->MagneticUnits(); };
+    const struct {
+        const char* name;
+        std::function<void()> first, second;
+        int64_t gemsLeft;
+    } cases[] = {
+        {"batch, then magnet", batch, magnet, 90},
+        {"magnet, then batch", magnet, batch, 100},
+        {"magnet twice", magnet, magnet, 100},
+    };
+    for (const auto& c : cases) {
+        game().SetGem(100);
+        const int idle = ComponentPoolManager::Instance->UnitPool.IdleCount();
+        Place({0, 0});
+        c.first();
+        c.second();
+        Run(1.2f);
+        EXPECT_EQ(game().CurrentUnitCount(), 1) << c.name;
+        EXPECT_EQ(CountOf(1), 1) << c.name;
+        EXPECT_EQ(game().Gem(), c.gemsLeft) << c.name;
+        EXPECT_EQ(ComponentPoolManager::Instance->UnitPool.IdleCount(), idle - 1) << c.name;
+        EXPECT_EQ(game().UnitList.front()->State(), UnitState::Idle) << c.name;
+        EXPECT_TRUE(Draggable(*game().UnitList.front())) << c.name;
+        game().DeleteUnit(*game().UnitList.front());
+    }
+}
+
+// The magnet once left heroes picked (no drag, no attacks) for good: a pair of the highest number,
+// which no combine takes, and a hero whose partner was taken away during the move.
+TEST_F(BatchCombineTest, MagnetLeavesNoHeroPicked) {
+    const int highest = static_cast<int>(game().HeroProfiles.size()) - 1;
+    const std::vector<Unit*> top = Place({highest, highest});
     UnitGenerator::Instance->MagneticUnits();
-    Run(1.2f);
-    EXPECT_EQ(game().CurrentUnitCount(), 1);
-    EXPECT_EQ(CountOf(1), 1);
-    EXPECT_EQ(game().Gem(), 90);
-    EXPECT_EQ(ComponentPoolManager::Instance->UnitPool.IdleCount(), idle - 1);
-    EXPECT_EQ(game().UnitList.front()->State, UnitState::Idle);
+    Run(0.6f);
+    for (const Unit* unit : top) {
+        EXPECT_EQ(unit->State(), UnitState::Idle);
+        EXPECT_TRUE(Draggable(*unit));
+    }
+
+    const std::vector<Unit*> pair = Place({0, 0});
+    UnitGenerator::Instance->MagneticUnits();
+    Run(0.2f);
+    ASSERT_EQ(pair[0]->State(), UnitState::Picked);
+    game().DeleteUnit(*pair[1]);
+    Run(0.5f);
+    ASSERT_TRUE(game().IsOnField(*pair[0]));
+    EXPECT_EQ(pair[0]->State(), UnitState::Idle);
+    EXPECT_TRUE(Draggable(*pair[0]));
+    EXPECT_EQ(pair[0]->StandingPosition, pair[0]->transform().position());
 }
 
 TEST_F(BatchCombineTest, PairPickedByTheMagnetFirstIsNotPaidFor) {
@@ -205,11 +247,11 @@ TEST_F(BatchCombineTest, PartnerTakenAwayMidMoveLeavesTheOtherFree) {
     const std::vector<Unit*> heroes = Place({0, 0, 0});
     StartBatch();
     Run(0.2f);
-    ASSERT_EQ(heroes[1]->State, UnitState::Dragging);
+    ASSERT_EQ(heroes[1]->State(), UnitState::Picked);
     UnitGenerator::Instance->CombineUnits(*heroes[0], *heroes[2]);
     Run(0.5f);
     ASSERT_TRUE(game().IsOnField(*heroes[1]));
-    EXPECT_EQ(heroes[1]->State, UnitState::Idle);
+    EXPECT_EQ(heroes[1]->State(), UnitState::Idle);
     EXPECT_TRUE(Draggable(*heroes[1]));
     EXPECT_EQ(heroes[1]->StandingPosition, heroes[1]->transform().position());
     EXPECT_EQ(CountOf(1), 1);
@@ -224,7 +266,7 @@ TEST_F(BatchCombineTest, PairWhoseHeroLeftBeforeItsTurnIsSkipped) {
     Run(0.7f);
     EXPECT_EQ(CountOf(1), 1);
     ASSERT_TRUE(game().IsOnField(*heroes[3]));
-    EXPECT_EQ(heroes[3]->State, UnitState::Idle);
+    EXPECT_EQ(heroes[3]->State(), UnitState::Idle);
     EXPECT_TRUE(Draggable(*heroes[3]));
 }
 
