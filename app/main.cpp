@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/DataFolder.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/app/WindowEventPump.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -35,12 +37,15 @@
 
 namespace {
 
-std::string dataFolder(const engine::LaunchOptions& options) {
-    if (!options.dataDir.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(options.dataDir, error);
-        return options.dataDir;
+// Checked before anything is written: a wrong name must leave no files behind.
+bool knownScene(const std::string& name) {
+    for (const char* scene : {game::TitleScene::NAME, game::MainScene::NAME, game::ContactSheetScene::NAME, "Showcase"}) {
+        if (name == scene) return true;
     }
+    return false;
+}
+
+std::string defaultDataFolder() {
     char* path = SDL_GetPrefPath("Herofold", "Herofold");
     if (!path) return {};
     std::string folder = path;
@@ -62,7 +67,22 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const std::string folder = dataFolder(options);
+    const std::string firstScene = options.scene.empty() ? game::TitleScene::NAME : options.scene;
+    if (!knownScene(firstScene)) {
+        std::fprintf(stderr, "herofold: unknown scene '%s'\n", firstScene.c_str());
+        return 2;
+    }
+    std::string folder;
+    if (options.dataDir.empty()) {
+        folder = defaultDataFolder();
+    } else {
+        const engine::DataFolder::Result prepared = engine::DataFolder::Prepare(options.dataDir);
+        if (!prepared.folder) {
+            std::fprintf(stderr, "herofold: %s\n", prepared.error.c_str());
+            return 2;
+        }
+        folder = *prepared.folder;
+    }
     if (!folder.empty()) engine::Log::SetFile((std::filesystem::path(folder) / "herofold.log").string());
     const std::filesystem::path content = game::ContentLoader::DefaultFolder();
     engine::Log::Info("Content folder: " + content.string());
@@ -80,6 +100,7 @@ int main(int argc, char** argv) {
                            .seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr))),
                            .skipDrawing = options.headless});
     engine.AddSystem<engine::StoreSystem>(engine::KeyValueStore::DefaultPath(folder));
+    engine.AddSystem<engine::QuitSignals>(engine);
     if (!options.headless) {
         auto& pump = engine.AddSystem<engine::WindowEventPump>(engine, *renderer);
         pump.SetWheelHandler([](engine::Vector2 screen, float notches) { engine::UiInput::Instance().Scroll(screen, notches); });
@@ -99,19 +120,17 @@ int main(int argc, char** argv) {
     game::TitleScene::Register(engine, {.audio = &audio, .contentFolder = content});
     game::MainScene::Register(engine, {.audio = &audio, .reviewPrompt = &reviewPrompt, .contentFolder = content});
 
-    const std::string firstScene = options.scene.empty() ? game::TitleScene::NAME : options.scene;
-    if (!engine.HasScene(firstScene)) {
-        std::fprintf(stderr, "herofold: unknown scene '%s'\n", firstScene.c_str());
-        return 2;
-    }
     // The title scene reads the saved game; any other first scene must find it read, or its
     // first save would replace the player's game with a new one.
     if (firstScene != game::TitleScene::NAME) game::CloudManager::LoadFromLocal();
     engine.LoadScene(firstScene);
     engine.SetRunLimit(options.seconds);
     engine.Run(options.speed.value_or(options.headless ? 0.0f : 1.0f));
+    // Timers and boosts have run on since the last change; however the game quits, they are kept.
+    game::CloudManager::SaveToLocal();
 
     if (!options.screenshot.empty()) {
+        renderer->CaptureNextFrame();
         sceneRenderer.DrawFrame(engine.scene());
         if (!renderer->SavePng(options.screenshot)) return 1;
     }

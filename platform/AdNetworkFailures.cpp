@@ -13,6 +13,8 @@ AdNetworkFailures AdNetworkFailures::FromSettings(const std::filesystem::path& d
     PlatformSettings::Read(*found, "initialize", failures.initialize);
     PlatformSettings::Read(*found, "load", failures.load);
     PlatformSettings::Read(*found, "showFails", failures.showFails);
+    PlatformSettings::Read(*found, "skipsViews", failures.skipsViews);
+    PlatformSettings::Read(*found, "showNotices", failures.showNotices);
     return failures;
 }
 

@@ -65,7 +65,7 @@ bool StandInAdNetwork::IsReady(const std::string& adUnit) const {
     return IsInitialized() && ready_.count(adUnit) > 0;
 }
 
-void StandInAdNetwork::Show(const std::string& adUnit, ShowCallback done) {
+void StandInAdNetwork::Show(const std::string& adUnit, AdShowListener listener) {
     AdShowResult result{adUnit, AdShowOutcome::Failed, {}, {}};
     if (!IsInitialized()) {
         result.errorName = "notInitialized";
@@ -75,6 +75,7 @@ void StandInAdNetwork::Show(const std::string& adUnit, ShowCallback done) {
         result.errorName = "alreadyShowing";
     } else if (!IsReady(adUnit)) {
         result.outcome = AdShowOutcome::NotReady;
+        result.errorName = "notReady";
     } else if (failures_.showFails) {
         ready_.erase(adUnit);
         views_.RecordEnd(adUnit, AdShowOutcome::Failed);
@@ -82,11 +83,12 @@ void StandInAdNetwork::Show(const std::string& adUnit, ShowCallback done) {
     } else {
         ready_.erase(adUnit);
         views_.RecordShown(adUnit);
-        pendingView_ = PendingAdView{adUnit, testMode_};
-        pendingDone_ = std::move(done);
+        pendingView_ = PendingAdView{++viewsStarted_, adUnit, testMode_};
+        pendingListener_ = std::move(listener);
+        if (failures_.skipsViews) SkipView();
         return;
     }
-    AnswerShow(std::move(done), std::move(result));
+    AnswerShow(std::move(listener), std::move(result));
 }
 
 void StandInAdNetwork::EndView(AdShowOutcome outcome, std::string errorName) {
@@ -94,17 +96,39 @@ void StandInAdNetwork::EndView(AdShowOutcome outcome, std::string errorName) {
     const std::string adUnit = pendingView_->adUnit;
     pendingView_.reset();
     views_.RecordEnd(adUnit, outcome);
-    AnswerShow(std::exchange(pendingDone_, nullptr), {adUnit, outcome, std::move(errorName), {}});
+    AnswerShow(std::exchange(pendingListener_, {}), {adUnit, outcome, std::move(errorName), {}});
 }
 
-void StandInAdNetwork::AnswerShow(ShowCallback done, AdShowResult result) {
+void StandInAdNetwork::AnswerShow(AdShowListener listener, AdShowResult result) {
     if (!result.errorName.empty()) {
         result.message = config_.name + " could not show " + result.adUnit + " (" + result.errorName + ")";
     }
     engine::Log::Info(config_.name + ": view of " + result.adUnit + " " + std::string(ToString(result.outcome)));
-    replies_.Post([done = std::move(done), result = std::move(result)] {
-        if (done) done(result);
-    });
+    const bool ended = result.outcome == AdShowOutcome::Completed || result.outcome == AdShowOutcome::Skipped;
+    const AdShowNotices notices = failures_.showNotices;
+    if (!ended || notices != AdShowNotices::CompletionOnly) {
+        replies_.Post([done = listener.result, result] {
+            if (done) done(result);
+        });
+    }
+    if (!ended) {
+        replies_.Post([failure = std::move(listener.failure), result] {
+            if (failure) failure(result.adUnit, result.errorName, result.message);
+        });
+        return;
+    }
+    if (notices == AdShowNotices::ResultOnly) return;
+    const AdShowCompletion state =
+        result.outcome == AdShowOutcome::Completed ? AdShowCompletion::Completed : AdShowCompletion::Skipped;
+    auto answer = [completion = std::move(listener.completion), adUnit = result.adUnit, state] {
+        if (completion) completion(adUnit, state);
+    };
+    if (notices == AdShowNotices::CompletionOnly) {
+        replies_.Post(std::move(answer));
+        return;
+    }
+    // The completion comes by another road than the result, one queue run later.
+    replies_.Post([this, answer = std::move(answer)]() mutable { replies_.Post(std::move(answer)); });
 }
 
 bool StandInAdNetwork::Serves(const std::string& adUnit) const {

@@ -28,6 +28,7 @@ struct AdNetworkConfig {
 
 // What the ad sheet shows.
 struct PendingAdView {
+    int number = 0;  // counts the network's views, so a sheet can tell the next view from this one
     std::string adUnit;
     bool testMode = true;
 };
@@ -42,7 +43,7 @@ public:
     void Initialize(const AdNetworkInit& init, InitCallback done) override;
     void Load(const std::string& adUnit, LoadCallback done) override;
     bool IsReady(const std::string& adUnit) const override;
-    void Show(const std::string& adUnit, ShowCallback done) override;
+    void Show(const std::string& adUnit, AdShowListener listener) override;
 
     // The ad sheet.
     const std::optional<PendingAdView>& PendingView() const { return pendingView_; }
@@ -58,7 +59,7 @@ private:
     bool IsInitialized() const { return initialized_ || !config_.requiresInitialize; }
     bool Serves(const std::string& adUnit) const;
     void EndView(AdShowOutcome outcome, std::string errorName);
-    void AnswerShow(ShowCallback done, AdShowResult result);
+    void AnswerShow(AdShowListener listener, AdShowResult result);
 
     AdNetworkConfig config_;
     AdViewLog views_;
@@ -67,7 +68,8 @@ private:
     bool testMode_ = true;
     std::set<std::string> ready_;
     std::optional<PendingAdView> pendingView_;
-    ShowCallback pendingDone_;
+    AdShowListener pendingListener_;
+    int viewsStarted_ = 0;
     ReplyPoster replies_;
 };
 

@@ -40,8 +40,8 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
             options.seconds = seconds;
         } else if (argument == "--speed") {
             float speed = 0;
-            if (!value(text) || !parseNumber(text, speed) || !std::isfinite(speed) || speed <= 0)
-                return {std::nullopt, "--speed needs a positive number, got '" + text + "'"};
+            if (!value(text) || !parseNumber(text, speed) || !std::isfinite(speed) || speed < MIN_SPEED)
+                return {std::nullopt, "--speed needs a number of at least 0.01, got '" + text + "'"};
             options.speed = speed;
         } else if (argument == "--seed") {
             uint32_t seed = 0;

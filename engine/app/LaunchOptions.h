@@ -9,6 +9,9 @@
 namespace engine {
 
 struct LaunchOptions {
+    // Slower than this, a game second takes minutes: the game looks hung.
+    static constexpr float MIN_SPEED = 0.01f;
+
     std::string dataDir;                 // where the store and the log live; empty: the per-user folder
     bool headless = false;               // no window: draw to an off-screen surface
     std::optional<double> seconds;       // run this much game time, then quit

@@ -85,6 +85,7 @@ void Engine::Frame(float deltaTime) {
         for (auto& system : systems_) system->OnRender();
     }
     scene_->DestroyPending();
+    for (auto& system : systems_) system->OnFrameEnd();
     inFrame_ = false;
     ApplySceneLoad();
     if (runLimit_ && Time::TimeSinceStart() + 1e-9 >= *runLimit_) quitRequested_ = true;

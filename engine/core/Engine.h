@@ -4,7 +4,7 @@
 //   pending Start calls; fixed steps of Time::FixedDeltaTime for the time
 //   accumulated; Update; routines; systems' OnAfterUpdate (tweens);
 //   LateUpdate; systems' OnRender (every renderInterval-th frame); deferred
-//   destruction; a requested scene load.
+//   destruction; systems' OnFrameEnd; a requested scene load.
 // Headless engines (tests, tools, --headless) are stepped with Step/RunFrames
 // in frames of exactly 1/60 game second, so runs replay from a seed.
 #include <cstdint>
@@ -66,6 +66,8 @@ public:
     // Loads at the end of the current frame (or at once when no frame runs).
     void LoadScene(const std::string& name);
     const std::string& activeSceneName() const { return scene_->name(); }
+    // Whether a frame is running (its callbacks are on the stack).
+    bool InFrame() const { return inFrame_; }
 
     // One frame of deltaTime game seconds.
     void Frame(float deltaTime);

@@ -15,6 +15,8 @@ public:
     virtual void OnAfterUpdate(float /*deltaTime*/) {}
     // After LateUpdate, on frames that are drawn.
     virtual void OnRender() {}
+    // Last in every frame, after deferred destruction and before a requested scene load.
+    virtual void OnFrameEnd() {}
     // An object is about to be freed; drop every reference to it.
     virtual void OnObjectDestroyed(GameObject& /*object*/) {}
     // Before the current scene's objects are ended by a scene load.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -69,8 +70,8 @@ SDL_Point defaultWindowSize() {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, SDL_Texture* frame)
-    : window_(window), surface_(surface), frame_(frame), renderer_(renderer, SDL_DestroyRenderer) {
+Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
+    : window_(window), surface_(surface), renderer_(renderer, SDL_DestroyRenderer) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -97,7 +98,7 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless() {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    std::unique_ptr<Renderer> result(new Renderer(nullptr, surface, renderer, nullptr));
+    std::unique_ptr<Renderer> result(new Renderer(nullptr, surface, renderer));
     result->Clear(Color::Black());
     return result;
 }
@@ -114,23 +115,17 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options)
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                           height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
-    SDL_Texture* frame = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                      REFERENCE_WIDTH, REFERENCE_HEIGHT)
-                                  : nullptr;
-    if (!frame) {
+    if (!renderer) {
         Log::Error(std::string("Window could not be made: ") + SDL_GetError());
-        if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
-    SDL_SetRenderTarget(renderer, frame);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     Log::Info(std::string("Window ") + std::to_string(width) + "x" + std::to_string(height) + " on the " +
               (info.name ? info.name : "unknown") + " renderer");
-    std::unique_ptr<Renderer> result(new Renderer(window, nullptr, renderer, frame));
+    std::unique_ptr<Renderer> result(new Renderer(window, nullptr, renderer));
     result->Clear(Color::Black());
     return result;
 }
@@ -160,9 +155,67 @@ std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface, TextureFi
 
 void Renderer::Clear(Color colour) {
     clipStack_.clear();
-    ApplyClip();
-    SDL_SetRenderDrawColor(renderer_.get(), toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a));
-    SDL_RenderClear(renderer_.get());
+    if (IsHeadless()) {
+        ApplyClip();
+        SDL_SetRenderDrawColor(renderer_.get(), toByte(colour.r), toByte(colour.g), toByte(colour.b),
+                               toByte(colour.a));
+        SDL_RenderClear(renderer_.get());
+        return;
+    }
+    BeginWindowFrame(colour);
+}
+
+void Renderer::CaptureNextFrame() {
+    if (!IsHeadless()) captureNext_ = true;
+}
+
+void Renderer::BeginWindowFrame(Color colour) {
+    SDL_Renderer* renderer = renderer_.get();
+    capturing_ = std::exchange(captureNext_, false);
+    frameCaptured_ = false;
+    if (capturing_ && !frame_) {
+        frame_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, REFERENCE_WIDTH,
+                                   REFERENCE_HEIGHT);
+        if (frame_) {
+            SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+        } else {
+            Log::Error(std::string("The frame to capture could not be made: ") + SDL_GetError());
+            capturing_ = false;
+        }
+    }
+    SDL_SetRenderTarget(renderer, capturing_ ? frame_ : nullptr);
+    SDL_RenderSetScale(renderer, 1, 1);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const SDL_Color fill{toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)};
+    if (capturing_) {
+        SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
+        SDL_RenderClear(renderer);
+        return;
+    }
+    // Reference coordinates map onto the letterboxed area through the renderer's scale and
+    // viewport; a clear ignores the viewport, so the bars are cleared black first.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const Rect box = fitReference(float(width), float(height));
+    const bool bars = box.width + 1 < float(width) || box.height + 1 < float(height);
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    } else {
+        SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
+    }
+    SDL_RenderClear(renderer);
+    const float scale = box.width / REFERENCE_WIDTH;
+    if (scale <= 0) return;
+    SDL_RenderSetScale(renderer, scale, scale);
+    const SDL_Rect area{int(std::lround(box.x / scale)), int(std::lround(box.y / scale)), REFERENCE_WIDTH,
+                        REFERENCE_HEIGHT};
+    SDL_RenderSetViewport(renderer, &area);
+    if (!bars) return;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
+    SDL_RenderFillRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::Draw(const Texture& texture, Rect source, Rect destination, const DrawOptions& options) {
@@ -255,25 +308,32 @@ void Renderer::Present() {
         return;
     }
     SDL_Renderer* renderer = renderer_.get();
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    const Rect box = LetterboxRect();
-    const SDL_FRect shown{box.x, box.y, box.width, box.height};
-    SDL_RenderCopyF(renderer, frame_, nullptr, &shown);
+    if (capturing_) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetScale(renderer, 1, 1);
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const Rect box = LetterboxRect();
+        const SDL_FRect shown{box.x, box.y, box.width, box.height};
+        SDL_RenderCopyF(renderer, frame_, nullptr, &shown);
+        capturing_ = false;
+        frameCaptured_ = true;
+    }
     SDL_RenderPresent(renderer);
-    SDL_SetRenderTarget(renderer, frame_);
-    ApplyClip();
 }
 
 bool Renderer::SavePng(const std::string& path) {
+    if (!LastFrameReadable()) {
+        Log::Error("Screenshot " + path + " not written: the window's last frame was not captured");
+        return false;
+    }
     SDL_RenderFlush(renderer_.get());
     SDL_Surface* image = surface_;
     if (!image) {
         image = SDL_CreateRGBSurfaceWithFormat(0, REFERENCE_WIDTH, REFERENCE_HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (image && SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, image->pixels,
-                                          image->pitch) != 0) {
+        if (image && !ReadFrame(nullptr, image->pixels, image->pitch)) {
             SDL_FreeSurface(image);
             image = nullptr;
         }
@@ -285,16 +345,25 @@ bool Renderer::SavePng(const std::string& path) {
 }
 
 Color32 Renderer::ReadPixel(int x, int y) {
-    if (x < 0 || y < 0 || x >= REFERENCE_WIDTH || y >= REFERENCE_HEIGHT) return {};
+    if (x < 0 || y < 0 || x >= REFERENCE_WIDTH || y >= REFERENCE_HEIGHT || !LastFrameReadable()) return {};
     SDL_RenderFlush(renderer_.get());
     uint32_t argb = 0;
     if (surface_) {
         argb = static_cast<const uint32_t*>(surface_->pixels)[size_t(y) * (surface_->pitch / 4) + x];
     } else {
         const SDL_Rect one{x, y, 1, 1};
-        SDL_RenderReadPixels(renderer_.get(), &one, SDL_PIXELFORMAT_ARGB8888, &argb, int(sizeof argb));
+        ReadFrame(&one, &argb, int(sizeof argb));
     }
     return {uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24)};
+}
+
+bool Renderer::ReadFrame(const SDL_Rect* area, void* pixels, int pitch) {
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (previous != frame_) SDL_SetRenderTarget(renderer, frame_);
+    const bool read = SDL_RenderReadPixels(renderer, area, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    if (previous != frame_) SDL_SetRenderTarget(renderer, previous);
+    return read;
 }
 
 Vector2 Renderer::WindowToReference(Vector2 windowPoint) const {

@@ -1,11 +1,14 @@
 #pragma once
 // The drawing backend. Everything is drawn in reference coordinates: a 720×1280
 // portrait frame, y down. Two modes share every call:
-// - windowed: a resizable, HiDPI-aware window without vertical sync; the frame
-//   is drawn at reference size and shown scaled and letterboxed to the window;
+// - windowed: a resizable, HiDPI-aware window without vertical sync; every draw
+//   is scaled straight into the letterboxed area of the window (no intermediate
+//   frame: filling a reference-size target and scaling it doubled the cost of a
+//   software rasteriser), except for a frame asked for with CaptureNextFrame;
 // - headless: a software renderer on a memory surface, with no video system and
 //   no display, for tests, tools and screenshots.
-// Either way SavePng and ReadPixel see the last frame drawn at reference size.
+// SavePng and ReadPixel see the last frame at reference size: always headless,
+// in a window when that frame was captured.
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -94,22 +98,35 @@ public:
     // Shows the frame in the window; headless, finishes it.
     void Present();
 
-    // Writes the last frame (720×1280) as a PNG; false (logged) on failure.
+    // In a window: draws the next frame (from its Clear) at reference size, as headless,
+    // so that SavePng and ReadPixel can read it; Present still shows it. Headless: nothing.
+    void CaptureNextFrame();
+
+    // Writes the last frame (720×1280) as a PNG; false (logged) on failure or when a
+    // window's last frame was not captured.
     bool SavePng(const std::string& path);
-    // The colour of one pixel of the last frame; transparent outside it.
+    // The colour of one pixel of the last frame; transparent outside it or when a
+    // window's last frame was not captured.
     Color32 ReadPixel(int x, int y);
     // A window position (screen points, as in mouse events) in reference
     // coordinates; headless, the position itself.
     Vector2 WindowToReference(Vector2 windowPoint) const;
 
 private:
-    Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, SDL_Texture* frame);
+    Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
     void ApplyClip();
     Rect LetterboxRect() const;
+    void BeginWindowFrame(Color colour);
+    bool LastFrameReadable() const { return surface_ || capturing_ || frameCaptured_; }
+    // From the captured frame (a window's); false when SDL cannot read it.
+    bool ReadFrame(const SDL_Rect* area, void* pixels, int pitch);
 
     SDL_Window* window_;     // windowed mode only
     SDL_Surface* surface_;   // headless mode only: the frame
-    SDL_Texture* frame_;     // windowed mode only: the frame, drawn into as a render target
+    SDL_Texture* frame_ = nullptr;  // windowed mode only: made for the first captured frame
+    bool captureNext_ = false;
+    bool capturing_ = false;      // this frame is drawn into frame_
+    bool frameCaptured_ = false;  // frame_ holds the last frame
     // Textures hold it weakly, so they know when their renderer is gone.
     std::shared_ptr<SDL_Renderer> renderer_;
     std::vector<Rect> clipStack_;

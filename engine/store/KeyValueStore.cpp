@@ -11,8 +11,10 @@
 namespace engine {
 namespace {
 
-constexpr std::chrono::milliseconds POLL_INTERVAL{4};
-constexpr std::chrono::seconds QUIET_BEFORE_SLEEP{1};
+// Commits of a value that changes after every hit rewrite the same pages again and
+// again; at most one commit per interval bounds the bytes written, and a kill loses
+// at most about one interval of play.
+constexpr std::chrono::milliseconds COMMIT_INTERVAL{300};
 
 }  // namespace
 
@@ -117,7 +119,9 @@ void KeyValueStore::Save() {
     }
     if (!persistent) return;
     ++handOvers_;
-    const bool wake = writerAsleep_;
+    // A writer waiting out its interval takes this with the rest; only an idle one needs waking.
+    const bool wake = writerIdle_;
+    writerIdle_ = false;
     lock.unlock();
     if (wake) wake_.notify_one();
 }
@@ -129,31 +133,36 @@ bool KeyValueStore::SaveBlocking() {
     if (handOvers_ == finishedHandOvers_ && !lastCommitOk_) {
         ++handOvers_;  // nothing new, but what failed last time is tried again
     }
-    wake_.notify_one();  // a polling writer would see it soon; this one is waited for
+    urgent_ = true;  // commit at once, whatever the interval says
+    wake_.notify_one();
     const uint64_t target = handOvers_;
     finished_.wait(lock, [&] { return finishedHandOvers_ >= target; });
     return lastCommitOk_;
 }
 
+uint64_t KeyValueStore::Commits() {
+    std::lock_guard lock(mutex_);
+    return commits_;
+}
+
 void KeyValueStore::RunWriter() {
     StoreChanges retry;  // changes of a failed commit, tried again with the next one
-    const auto hasWork = [&] { return stopping_ || handOvers_ != takenHandOvers_; };
-    auto lastWork = std::chrono::steady_clock::now();
+    const auto hasWork = [&] { return stopping_ || urgent_ || handOvers_ != takenHandOvers_; };
+    const auto mustHurry = [&] { return stopping_ || urgent_; };
+    auto lastCommit = std::chrono::steady_clock::time_point{};
     std::unique_lock lock(mutex_);
     for (;;) {
-        // Waking a sleeping thread costs the waker a system call (about 10 us on
-        // a loaded machine), too much for a save after every hit. So while saves
-        // keep coming the writer looks for them every POLL_INTERVAL, and only
-        // after a quiet spell sleeps until a save wakes it.
+        // Asleep while nothing is pending; then the newest values wait out the rest of the
+        // interval (saves arriving meanwhile join them without waking the writer), unless a
+        // blocking save or the end asks for them now.
         if (!hasWork()) {
-            if (std::chrono::steady_clock::now() - lastWork < QUIET_BEFORE_SLEEP) {
-                wake_.wait_for(lock, POLL_INTERVAL);
-                continue;
-            }
-            writerAsleep_ = true;
+            writerIdle_ = true;
             wake_.wait(lock, hasWork);
-            writerAsleep_ = false;
+            writerIdle_ = false;
         }
+        wake_.wait_until(lock, lastCommit + COMMIT_INTERVAL, mustHurry);
+        urgent_ = false;
+        lastCommit = std::chrono::steady_clock::now();
         StoreChanges changes;
         changes.swap(handedOver_);
         const uint64_t taken = takenHandOvers_ = handOvers_;
@@ -162,12 +171,13 @@ void KeyValueStore::RunWriter() {
 
         changes.merge(retry);  // the newer value of a key stays; the older one is dropped
         retry.clear();
-        const bool ok = changes.empty() || CommitLogged(changes);
+        const bool wrote = !changes.empty();
+        const bool ok = !wrote || CommitLogged(changes);
         if (!ok) retry.swap(changes);
         changes.clear();  // replaced strings are freed here, off the game thread
 
-        lastWork = std::chrono::steady_clock::now();
         lock.lock();
+        if (ok && wrote) ++commits_;
         finishedHandOvers_ = taken;
         lastCommitOk_ = ok;
         finished_.notify_all();

@@ -1,11 +1,12 @@
 #pragma once
 // The game's persistent key-value store of ints and strings. Reads and writes
 // are served from memory at once; Save() hands the changed values to one
-// background writer that commits them to an SQLite file in one transaction,
-// merging saves that arrive while it writes (the latest value wins). So the game
-// can save after every hit: the game thread never waits for the disk nor wakes
-// the writer, a killed process loses at most the last few milliseconds, and no
-// value is ever half-written.
+// background writer that commits them to an SQLite file in one transaction, at
+// most once per interval (0.3 s), merging saves that arrive meanwhile (the
+// latest value wins). So the game can save after every hit: the game thread
+// never waits for the disk, the disk sees a bounded rate of commits, a killed
+// process loses at most about one interval, and no value is ever half-written.
+// SaveBlocking commits at once. The writer sleeps while nothing is pending.
 // Call from the main thread only.
 #include "engine/store/StoreValue.h"
 
@@ -52,6 +53,9 @@ public:
     // scene change). False when the file could not take it, or there is no file.
     bool SaveBlocking();
 
+    // Transactions the writer has committed to the file so far (for measurements).
+    uint64_t Commits();
+
     // Whether a file backs the store.
     bool IsPersistent() const { return writer_.joinable(); }
 
@@ -81,8 +85,10 @@ private:
     uint64_t takenHandOvers_ = 0;
     uint64_t finishedHandOvers_ = 0;
     bool lastCommitOk_ = true;
+    uint64_t commits_ = 0;
     bool stopping_ = false;
-    bool writerAsleep_ = false;  // waiting for a wake-up rather than polling
+    bool urgent_ = false;      // a blocking save waits: no waiting out the interval
+    bool writerIdle_ = false;  // asleep until a save wakes it
 
     // Writer thread only, once it runs.
     std::unique_ptr<StoreDatabase> database_;

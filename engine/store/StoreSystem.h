@@ -3,7 +3,12 @@
 // loop can make it durable at the moments that matter: it waits for the
 // writer on app pause, on a scene load and on quit. Game code reaches it
 // through StoreSystem::Store().
+//
+// A save of the whole game is asked for after every change, often many times a
+// frame; SaveAtFrameEnd builds it once, at the end of that frame, so a frame's
+// saving grows with the game and not with the number of changes.
 #include <string>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/store/KeyValueStore.h"
@@ -20,13 +25,23 @@ public:
     static KeyValueStore& Store();
     static bool HasStore() { return current_ != nullptr; }
 
-    void OnSceneUnload() override { store_.SaveBlocking(); }
-    void OnApplicationPause(bool /*paused*/) override { store_.SaveBlocking(); }
-    void OnQuit() override { store_.SaveBlocking(); }
+    // Runs `write` (which puts values into the store) and saves: at the end of the
+    // running frame, once however often it is asked for in that frame, and before the
+    // store is made durable; at once when no frame runs.
+    static void SaveAtFrameEnd(void (*write)());
+
+    void OnFrameEnd() override;
+    void OnSceneUnload() override { SaveDurably(); }
+    void OnApplicationPause(bool /*paused*/) override { SaveDurably(); }
+    void OnQuit() override { SaveDurably(); }
 
 private:
+    void WritePending();
+    void SaveDurably();
+
     static inline StoreSystem* current_ = nullptr;
     KeyValueStore store_;
+    std::vector<void (*)()> pendingWrites_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RepeatButton.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -139,19 +140,38 @@ Label& Theme::Text(GameObject& parent, const std::string& name, const std::strin
     return label;
 }
 
-Button& Theme::MakeButton(GameObject& parent, const std::string& name, const std::string& caption, ButtonStyle style,
-                          Vector2 size) {
+namespace {
+
+// A button's face with its caption; the caller adds the pressable component.
+Image& buttonFace(GameObject& parent, const std::string& name, const std::string& caption, Theme::ButtonStyle style,
+                  Vector2 size) {
     Image& face = sliced(parent, name, ThemeArt::ButtonFace(), ThemeArt::BUTTON_BORDER);
-    face.color = ButtonColor(style);
-    RectOf(face.gameObject()).sizeDelta = size;
-    auto& button = face.gameObject().AddComponent<Button>();
-    button.targetGraphic = &face;
-    Label& label = Text(face.gameObject(), "Caption", caption, TextRole::Caption);
+    face.color = Theme::ButtonColor(style);
+    Theme::RectOf(face.gameObject()).sizeDelta = size;
+    Label& label = Theme::Text(face.gameObject(), "Caption", caption, Theme::TextRole::Caption);
     label.wrap = false;
     label.bestFit = true;
-    label.minFontSize = SMALL_SIZE - 4;
+    label.minFontSize = Theme::SMALL_SIZE - 4;
     // Centred on the face above the lip.
-    RectOf(label.gameObject()).Stretch(14, ThemeArt::BUTTON_LIP + 4, 14, 4);
+    Theme::RectOf(label.gameObject()).Stretch(14, ThemeArt::BUTTON_LIP + 4, 14, 4);
+    return face;
+}
+
+}  // namespace
+
+Button& Theme::MakeButton(GameObject& parent, const std::string& name, const std::string& caption, ButtonStyle style,
+                          Vector2 size) {
+    Image& face = buttonFace(parent, name, caption, style, size);
+    auto& button = face.gameObject().AddComponent<Button>();
+    button.targetGraphic = &face;
+    return button;
+}
+
+RepeatButton& Theme::MakeRepeatButton(GameObject& parent, const std::string& name, const std::string& caption,
+                                      ButtonStyle style, Vector2 size) {
+    Image& face = buttonFace(parent, name, caption, style, size);
+    auto& button = face.gameObject().AddComponent<RepeatButton>();
+    button.targetGraphic = &face;
     return button;
 }
 

@@ -21,6 +21,7 @@ class GridLayoutGroup;
 class Image;
 class Label;
 class RectTransform;
+class RepeatButton;
 class ScrollRect;
 class Slider;
 class Toggle;
@@ -93,6 +94,9 @@ public:
     // A rounded button with its caption in a child "Caption" (fits itself to the button).
     static Button& MakeButton(GameObject& parent, const std::string& name, const std::string& caption,
                               ButtonStyle style, Vector2 size = BUTTON);
+    // The same, acting again and again while held (see RepeatButton).
+    static RepeatButton& MakeRepeatButton(GameObject& parent, const std::string& name, const std::string& caption,
+                                          ButtonStyle style, Vector2 size = BUTTON);
     static Label& CaptionOf(Button& button);
     // An on/off switch: a pill whose knob slides right and turns green while on.
     static Toggle& Switch(GameObject& parent, const std::string& name, bool on = false);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/system/ScreenSleep.h"
+#include "game/core/SaturatingMath.h"
 #include "game/field/ComponentPoolManager.h"
 #include "game/field/Unit.h"
 #include "game/field/Utility.h"
@@ -40,6 +41,15 @@ void Game::SetGold(int64_t value) {
 void Game::SetGem(int64_t value) {
     gem = value;
     GUIController::Instance->UpdateGameStatusText();
+}
+
+void Game::ApplyImprovement(const ItemProfile& itemAsset) {
+    const ImprovementGrant grant = TotalImprovement->Append(itemAsset, *TimedItemStatus, ItemProfiles);
+    SetGem(SaturatingMath::Add(Gem(), grant.gem));
+    if (grant.gem >= 1) SoundManager::Instance->PlayCoinSound();
+    SetGold(SaturatingMath::Add(Gold(), grant.gold));
+    if (grant.gold >= 1) SoundManager::Instance->PlayCoinSound();
+    CloudManager::SaveToLocal();
 }
 
 bool Game::IsOnField(const Unit& unit) const {

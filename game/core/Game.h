@@ -81,6 +81,9 @@ public:
     void ApplyAttack(Unit& unit);
     // Pays gold with the gold rates and the REBORN factor applied.
     void IncreaseGold(int64_t amount);
+    // A bought item: folds it into the aggregate, pays the gems and gold it grants (a coin sound for
+    // each) and stores the game. The item's level and its shop row are the purchase's to change.
+    void ApplyImprovement(const ItemProfile& itemAsset);
     // The current monster was killed: on to the next stage.
     void EnemyDead();
     // Toasts the first appearance of a monster; stage is 1-based.

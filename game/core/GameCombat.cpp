@@ -105,7 +105,7 @@ void Game::ApplyAttack(Unit& unit) {
     if (critical) damage = CriticalDamage(damage, *TotalImprovement);
     // May kill the monster; the next one is then current.
     enemies.CurrentEnemy->ReduceHealth(damage);
-    GUIController::Instance->AddDamageText(static_cast<float>(damage), unit.transform().position(),
+    GUIController::Instance->AddDamageText(damage, unit.transform().position(),
                                            critical ? "#ff0000" : "#ffffff");
     IncreaseGold(HitGold(unit.AttackPower));
     PlayHitEffect();

@@ -14,6 +14,8 @@
 #include "game/locale/LanguageManager.h"
 #include "game/save/CloudManager.h"
 #include "game/stages/EnemyGenerator.h"
+#include "game/economy/ShopItem.h"
+#include "game/economy/ShopManager.h"
 #include "game/ui/CollectionWindow.h"
 #include "game/ui/ConfirmationDialog.h"
 #include "game/ui/NewCollectionPanel.h"
@@ -35,8 +37,6 @@ constexpr float NO_PAIR_TOAST_SECONDS = 2.0f;
 
 std::string Choice(const char* ko, const char* en) { return LanguageManager::Instance->ChoiceKoEn(ko, en); }
 
-void StopMovements(Unit& unit) { engine::TweenManager::Instance().KillAll(unit.gameObject()); }
-
 void ArrangeInGrid(Game& game) {
     const int32_t count = game.CurrentUnitCount();
     if (count == 0) return;
@@ -50,9 +50,7 @@ void ArrangeInGrid(Game& game) {
     std::stable_sort(ordered.begin(), ordered.end(), [](const Unit* a, const Unit* b) { return a->Number > b->Number; });
     for (Unit* unit : ordered) {
         // A dash, a spawn jump or an automatic combine's move ends where it is, without its completion.
-        StopMovements(*unit);
-        unit->State = UnitState::Idle;
-        unit->EnableDrag();
+        unit->StandStill();
         unit->StandingPosition = {x, y, 0};
         engine::TweenManager::Instance().Move(unit->transform(), unit->StandingPosition, REORDER_MOVE_SECONDS);
         x += colStep;
@@ -73,7 +71,7 @@ std::vector<std::vector<Unit*>> CombineTargets(const Game& game) {
     for (Unit* unit : std::vector<Unit*>(game.UnitList)) {
         const auto number = static_cast<size_t>(unit->Number);
         if (number >= highest || game.HeroProfiles[number].CombineLock) continue;
-        if (unit->State == UnitState::Dragging) continue;
+        if (!unit->IsPickable()) continue;
         targets[number].push_back(unit);
     }
     return targets;
@@ -86,38 +84,36 @@ bool HasPair(const std::vector<std::vector<Unit*>>& targets) {
 // A hero of the working set can still be paired when it is on the field as the same number and nobody
 // has picked it meanwhile (a drag, the magnet).
 bool StillPairable(const Game& game, const Unit& unit, int32_t number) {
-    return game.IsOnField(unit) && unit.Number == number && unit.State != UnitState::Dragging;
+    return game.IsOnField(unit) && unit.Number == number && unit.IsPickable();
 }
 
-// Back to standing where it is, attacking and draggable.
-void Release(Game& game, Unit& unit) {
-    if (!game.IsOnField(unit) || unit.State != UnitState::Dragging) return;
-    unit.State = UnitState::Idle;
-    unit.EnableDrag();
-    unit.StandingPosition = unit.transform().position();
+// Back to standing where it is, attacking and draggable, unless it has gone back to the pool.
+void Release(const UnitHandle& handle) {
+    if (Unit* unit = handle.Get()) unit->Unpick();
 }
 
 // Moves the pair to its midpoint and combines it there. A hero taken away during the move (combined by
 // the magnet or a drop) stops its own move; its partner is then released instead of being left waiting,
 // and so is any hero that CombineUnits refused.
-void MovePairTogether(Game& game, Unit& unit1, Unit& unit2) {
-    for (Unit* picked : {&unit1, &unit2}) {
-        StopMovements(*picked);
-        picked->DisableDrag();
-        picked->State = UnitState::Dragging;
-    }
+void MovePairTogether(Unit& unit1, Unit& unit2) {
+    unit1.PickForAutomation();
+    unit2.PickForAutomation();
     const engine::Vector3 middle = (unit1.transform().position() + unit2.transform().position()) * 0.5f;
     engine::TweenManager& tweens = engine::TweenManager::Instance();
     engine::Tween first = tweens.Move(unit1.transform(), middle, BATCH_MOVE_SECONDS).SetEase(engine::Ease::InQuad);
     engine::Tween second = tweens.Move(unit2.transform(), middle, BATCH_MOVE_SECONDS).SetEase(engine::Ease::InQuad);
-    first.OnComplete([&game, &unit1, second] {
-        if (second.State() == engine::TweenState::Killed) Release(game, unit1);
+    const UnitHandle one = unit1.Handle();
+    const UnitHandle two = unit2.Handle();
+    first.OnComplete([one, second] {
+        if (second.State() == engine::TweenState::Killed) Release(one);
     });
-    second.OnComplete([&game, &unit1, &unit2, first] {
+    second.OnComplete([one, two, first] {
         const bool firstArrived = first.State() == engine::TweenState::Completed;
-        if (firstArrived) UnitGenerator::Instance->CombineUnits(unit1, unit2);
-        Release(game, unit2);
-        if (firstArrived) Release(game, unit1);
+        Unit* unit1Left = one.Get();
+        Unit* unit2Left = two.Get();
+        if (firstArrived && unit1Left && unit2Left) UnitGenerator::Instance->CombineUnits(*unit1Left, *unit2Left);
+        Release(two);
+        if (firstArrived) Release(one);
     });
 }
 
@@ -131,6 +127,9 @@ void Game::DiscoverUnit(int32_t number) {
     hero.Found = true;
     CloudManager::ReportScoreHeroRank(static_cast<int64_t>(number) + 1);
     if (NewCollectionPanel::Instance) NewCollectionPanel::Instance->OpenNewCollectionPanel(hero, Choice("용사 획득!", "New Hero!"), true);
+    if (ShopManager::Instance) {
+        if (ShopItem* row = ShopManager::Instance->GetUnitItemByIndex(number)) row->ApplyShopItemData(false);
+    }
     if (CollectionWindow::Instance) CollectionWindow::Instance->ApplyUnitStatusByIndex(number, hero);
     CloudManager::SaveToLocal();
 }
@@ -191,7 +190,7 @@ engine::Routine Game::DoBatchCombine() {
             Unit& unit2 = *list[j + 1];
             const auto wanted = static_cast<int32_t>(number);
             if (StillPairable(*this, unit1, wanted) && StillPairable(*this, unit2, wanted)) {
-                MovePairTogether(*this, unit1, unit2);
+                MovePairTogether(unit1, unit2);
             }
             co_await engine::WaitForSeconds{BATCH_PAIR_SECONDS};
         }

@@ -1,5 +1,6 @@
 #include "game/economy/Improvement.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Log.h"
@@ -52,7 +53,8 @@ ImprovementGrant Improvement::Append(const ItemProfile& item, TimedItemStatus& t
     criticalRate += item.CriticalRate;
     criticalDamage += item.CriticalDamage;
 
-    maxUnitCount += item.MaxUnitCount;
+    maxUnitCount = static_cast<int32_t>(
+        std::min<int64_t>(int64_t{maxUnitCount} + item.MaxUnitCount, FIELD_UNIT_LIMIT));
     spawnTime += item.SpawnTime;
 
     // The two intervals never go below what their bases allow, even while their effect is off.

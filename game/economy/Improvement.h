@@ -2,17 +2,9 @@
 // The improvement aggregate: the sum of every item bought in this run, read by combat, spawning, the
 // boosts and the shop texts. Part of the save record; a bare Improvement has every field 0 or false,
 // StartOfRun() gives the values of a new run.
-//
-// Applying a purchase (what Game::ApplyImprovement does with it):
-//
-//     const ImprovementGrant grant = TotalImprovement->Append(item, *TimedItemStatus, ItemProfiles);
-//     SetGem(Gem() + grant.gem);    if (grant.gem >= 1) SoundManager::Instance->PlayCoinSound();
-//     SetGold(Gold() + grant.gold); if (grant.gold >= 1) SoundManager::Instance->PlayCoinSound();
-//     CloudManager::SaveToLocal();
-//
 // Append changes only the aggregate, the two boost timers and the catalog levels of the capped items;
-// the money it grants is returned so that the caller pays it through its properties (the HUD refresh
-// then already shows the new population limit). The gold is a plain grant: no gold rate applies.
+// the money it grants is returned so that Game::ApplyImprovement pays it through its properties (the HUD
+// refresh then already shows the new population limit). The gold is a plain grant: no gold rate applies.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -36,6 +28,9 @@ public:
     static constexpr float GEM_TIME_BASE = 100.0f;
     static constexpr float MAGNETIC_TIME_BASE = 40.0f;
     static constexpr int32_t START_MAX_UNIT_COUNT = 5;
+    // The most heroes the field holds: the unit pool is made this large, and no purchase or stored
+    // record raises the population limit beyond it.
+    static constexpr int32_t FIELD_UNIT_LIMIT = 500;
     // Caps: a magnet interval of 5 s, an automatic-gem interval of 10 s, a double-up chance of 90 %.
     static constexpr float MAGNETIC_TIME_FLOOR = -35.0f;
     static constexpr float GEM_TIME_FLOOR = -90.0f;

@@ -24,7 +24,7 @@ namespace game {
 void Unit::Awake() { boxCollider2D = gameObject().GetComponent<engine::BoxCollider2D>(); }
 
 void Unit::OnEnable() {
-    State = UnitState::Idle;
+    state = UnitState::Idle;
     EnableDrag();
 }
 
@@ -39,7 +39,10 @@ void Unit::AssignHeroProfile(const HeroProfile& hero) {
 }
 
 void Unit::DestroyUnit() {
+    if (ComponentPoolManager::Instance->UnitPool.Holds(*this)) return;
     StopMovements();
+    StopAllRoutines();
+    ++generation;
     ComponentPoolManager::Instance->UnitPool.Return(*this);
 }
 
@@ -51,8 +54,45 @@ void Unit::EnableDrag() {
     if (boxCollider2D) boxCollider2D->SetEnabled(true);
 }
 
+bool Unit::Hold() {
+    if (state != UnitState::Idle) return false;
+    state = UnitState::Dragging;
+    DisableDrag();
+    // A spawn jump or a reorder move ends where it is.
+    StopMovements();
+    return true;
+}
+
+void Unit::Release() {
+    if (state != UnitState::Dragging) return;
+    state = UnitState::Idle;
+    StandingPosition = transform().position();
+    EnableDrag();
+}
+
+bool Unit::PickForAutomation() {
+    if (!IsPickable()) return false;
+    StopMovements();
+    DisableDrag();
+    state = UnitState::Picked;
+    return true;
+}
+
+void Unit::Unpick() {
+    if (state != UnitState::Picked) return;
+    state = UnitState::Idle;
+    StandingPosition = transform().position();
+    EnableDrag();
+}
+
+void Unit::StandStill() {
+    StopMovements();
+    state = UnitState::Idle;
+    EnableDrag();
+}
+
 void Unit::FixedUpdate() {
-    if (State != UnitState::Idle) return;
+    if (state != UnitState::Idle) return;
     const Game& game = *Game::Instance;
     RemainAttackTime += engine::Time::FixedDeltaTime();
     const HeroProfile& hero = game.HeroProfiles[static_cast<size_t>(Number)];
@@ -67,7 +107,7 @@ void Unit::FixedUpdate() {
 
 void Unit::LateUpdate() {
     if (!m_spriteRenderer) return;
-    const int order = State == UnitState::Dragging
+    const int order = state == UnitState::Dragging
                           ? HELD_SORTING_ORDER
                           : FIELD_SORTING_ORDER - static_cast<int>(std::lround(transform().position().y * SORTING_STEPS_PER_UNIT));
     m_spriteRenderer->sortingOrder = order;
@@ -76,8 +116,8 @@ void Unit::LateUpdate() {
 }
 
 void Unit::Attack() {
-    if (!EnemyGenerator::Instance->CurrentEnemy || State != UnitState::Idle) return;
-    State = UnitState::Attacking;
+    if (!EnemyGenerator::Instance->CurrentEnemy || state != UnitState::Idle) return;
+    state = UnitState::Attacking;
     const engine::Vector3 target = Utility::Vector3Noised(Game::Instance->EnemyLocation->position(), ATTACK_NOISE);
     engine::TweenManager::Instance()
         .Move(transform(), target, AttackSpeed * 0.5f)
@@ -94,7 +134,7 @@ void Unit::OnAttackArrived() {
         .OnComplete([this] { OnAttackReturned(); });
 }
 
-void Unit::OnAttackReturned() { State = UnitState::Idle; }
+void Unit::OnAttackReturned() { state = UnitState::Idle; }
 
 void Unit::StopMovements() { engine::TweenManager::Instance().KillAll(gameObject()); }
 
@@ -112,35 +152,36 @@ engine::Vector3 Unit::ClampToField(engine::Vector3 position) {
 void Unit::OnPointerDown(const engine::PointerEvent& /*event*/) { SoundManager::Instance->PlayUnitPickSound(); }
 
 void Unit::OnBeginDrag(const engine::PointerEvent& event) {
-    if (State != UnitState::Idle) return;
-    State = UnitState::Dragging;
-    DisableDrag();
-    // A spawn jump or a reorder move ends where it is.
-    StopMovements();
+    if (!Hold()) return;
     offset = event.pressWorldPosition - transform().position();
 }
 
 void Unit::OnDrag(const engine::PointerEvent& event) {
-    if (State != UnitState::Dragging) return;
+    if (state != UnitState::Dragging) return;
     const engine::Vector3 held = ClampToField(event.worldPosition - offset);
     transform().SetPosition({held.x, held.y, transform().position().z});
 }
 
+// A gesture that did not start as a hold (the hero was dashing or picked) ends without touching it.
 void Unit::OnEndDrag(const engine::PointerEvent& /*event*/) {
-    if (State == UnitState::Dragging) {
-        const engine::Vector3 position = transform().position();
-        StandingPosition = position;
-        for (engine::BoxCollider2D* hit : engine::Physics2D::OverlapPointAll({position.x, position.y + DROP_PROBE_HEIGHT})) {
-            Unit* other = hit->gameObject().GetComponent<Unit>();
-            if (!other || other->Number != Number) continue;
-            if (!Game::Instance->HeroProfiles[static_cast<size_t>(Number)].CombineLock) {
-                UnitGenerator::Instance->CombineUnits(*this, *other);
-            }
-            break;
-        }
+    if (state != UnitState::Dragging) return;
+    const engine::Vector3 position = transform().position();
+    StandingPosition = position;
+    Unit* partner = nullptr;
+    for (engine::BoxCollider2D* hit : engine::Physics2D::OverlapPointAll({position.x, position.y + DROP_PROBE_HEIGHT})) {
+        Unit* other = hit->gameObject().GetComponent<Unit>();
+        if (!other || other->Number != Number) continue;
+        if (!Game::Instance->HeroProfiles[static_cast<size_t>(Number)].CombineLock) partner = other;
+        break;
     }
-    State = UnitState::Idle;
-    EnableDrag();
+    if (!partner) {
+        Release();
+        return;
+    }
+    // A combine returns this hero to the pool; only a refused one is still ours to release.
+    const UnitHandle self = Handle();
+    UnitGenerator::Instance->CombineUnits(*this, *partner);
+    if (Unit* refused = self.Get()) refused->Release();
 }
 
 }  // namespace game

@@ -124,6 +124,8 @@ void UnitGenerator::MagneticUnits() {
     Unit* candidate = nullptr;
     Unit* partner = nullptr;
     for (Unit* hero : sorted) {
+        // Heroes the player holds or another combine has taken are not the magnet's to move.
+        if (!hero->IsPickable()) continue;
         if (candidate) {
             if (hero->Number == candidate->Number) {
                 partner = hero;
@@ -137,16 +139,22 @@ void UnitGenerator::MagneticUnits() {
 
     Unit& unit1 = *candidate;
     Unit& unit2 = *partner;
-    for (Unit* picked : {&unit1, &unit2}) {
-        picked->DisableDrag();
-        picked->State = UnitState::Dragging;
-    }
+    unit1.PickForAutomation();
+    unit2.PickForAutomation();
     const engine::Vector3 middle = (unit1.transform().position() + unit2.transform().position()) * 0.5f;
     engine::TweenManager& tweens = engine::TweenManager::Instance();
     tweens.Move(unit1.transform(), middle, MAGNET_MOVE_SECONDS).SetEase(engine::Ease::InQuad);
+    // unit2's move outlives unit1 if something else takes unit1 meanwhile: then unit2 only stands again.
     tweens.Move(unit2.transform(), middle, MAGNET_MOVE_SECONDS)
         .SetEase(engine::Ease::InQuad)
-        .OnComplete([this, &unit1, &unit2] { CombineUnits(unit1, unit2); });
+        .OnComplete([this, first = unit1.Handle(), second = unit2.Handle()] {
+            Unit* one = first.Get();
+            Unit* two = second.Get();
+            if (one && two) CombineUnits(*one, *two);
+            for (const UnitHandle& left : {first, second}) {
+                if (Unit* refused = left.Get()) refused->Unpick();
+            }
+        });
 }
 
 void UnitGenerator::ShowPositionEffect(engine::Vector3 position) {

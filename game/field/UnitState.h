@@ -3,9 +3,10 @@
 namespace game {
 
 enum class UnitState {
-    Idle = 0,      // standing; the attack timer runs and the field holds it
-    Dragging = 1,  // held by the player, or picked by an automatic combine
-    Attacking = 2, // dashing to the monster or walking back
+    Idle = 0,       // standing; the attack timer runs and the field holds it
+    Dragging = 1,   // held by the player
+    Attacking = 2,  // dashing to the monster or walking back
+    Picked = 3,     // taken by an automatic combine (magnet, batch) and moving to its partner
 };
 
 }  // namespace game

@@ -108,11 +108,16 @@ void CloudManager::Unlock(const std::string& id) {
 void CloudManager::SaveToLocal() {
     // A hero discovered while the record is applied asks for a save; the record is still the truth then.
     if (!Game::Instance || !EnemyGenerator::Instance || game::PersistentData::IsApplying()) return;
+    // Every hit asks for a save: the record is built once, at the end of the frame.
+    engine::StoreSystem::SaveAtFrameEnd(&WriteRecordToStore);
+}
+
+void CloudManager::WriteRecordToStore() {
+    // The frame's end may come after the main scene has gone.
+    if (!Game::Instance || !EnemyGenerator::Instance || game::PersistentData::IsApplying()) return;
     PersistentData.AssignFromGame();
     PersistentData.WriteJson(text_);
-    engine::KeyValueStore& store = engine::StoreSystem::Store();
-    store.SetString(PERSISTENT_DATA_KEY, text_);
-    store.Save();
+    engine::StoreSystem::Store().SetString(PERSISTENT_DATA_KEY, text_);
 }
 
 void CloudManager::LoadFromLocal() {

@@ -48,8 +48,9 @@ public:
     static void ReportScoreHeroRank(int64_t heroRank);
     static void Unlock(const std::string& id);
 
-    // Copies the live game into the record and hands its text to the store. Nothing happens while no
-    // main scene runs, so a record loaded from the cloud in the title scene never reaches the device
+    // Copies the live game into the record and hands its text to the store: at the end of the running
+    // frame (once however many saves it asked for; nothing else runs in between), at once outside a
+    // frame, and always before the store is made durable. Nothing happens while no main scene runs, so a record loaded from the cloud in the title scene never reaches the device
     // before the game has started from it.
     static void SaveToLocal();
     // Fills the record from the store. An unreadable stored text is kept aside and the newest readable
@@ -61,6 +62,7 @@ public:
     static void LoadFromCloud(Action action);
 
 private:
+    static void WriteRecordToStore();
     static void ReportScore(const char* id, int64_t score);
     static void AfterSignIn(void (*show)(platform::GameServices&));
     static bool RestoreNewestBackup();

@@ -6,14 +6,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/core/Game.h"
+#include "game/core/SaturatingMath.h"
 #include "game/field/Unit.h"
 #include "game/field/UnitGenerator.h"
 #include "game/save/CloudManager.h"
 #include "game/save/DateTimeText.h"
+#include "game/save/PersistentDataRepair.h"
 #include "game/save/PersistentDataReader.h"
 #include "game/save/PersistentDataWriter.h"
 #include "game/stages/Enemy.h"
 #include "game/stages/EnemyGenerator.h"
+#include "game/economy/ShopItem.h"
+#include "game/economy/ShopManager.h"
 #include "game/ui/CollectionWindow.h"
 
 namespace game {
@@ -24,7 +28,10 @@ namespace {
 constexpr int32_t HEALTH_GROWTH_REBORNS = 4;
 constexpr int32_t HEALTH_GROWTH_OFFSET = 2;
 
-int64_t WrapMul(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b)); }
+engine::Vector3 OnField(const Game& game, engine::Vector3 position) {
+    return {std::clamp(position.x, game.UnitAreaLeft, std::max(game.UnitAreaLeft, game.UnitAreaRight)),
+            std::clamp(position.y, game.UnitAreaBottom, std::max(game.UnitAreaBottom, game.UnitAreaTop)), position.z};
+}
 
 template <typename Catalog>
 std::size_t Covered(const Catalog& catalog, std::size_t recorded) {
@@ -87,10 +94,19 @@ void PersistentData::ApplyToGame() {
         hero.CombineLock = saved.CombineLock;
         if (saved.Found) CloudManager::ReportScoreHeroRank(static_cast<int64_t>(i) + 1);
     }
-    // Cards the book has not built yet ignore this; it builds them from the catalog restored here.
+    // Rows and cards not built yet ignore this; they are built from the catalog restored here.
     CollectionWindow* book = CollectionWindow::Instance;
-    for (std::size_t i = 0; book && i < Covered(game.HeroProfiles, HeroProfiles.size()); ++i) {
-        book->ApplyUnitStatusByIndex(static_cast<int32_t>(i), game.HeroProfiles[i]);
+    ShopManager* shops = ShopManager::Instance;
+    for (std::size_t i = 0; i < Covered(game.HeroProfiles, HeroProfiles.size()); ++i) {
+        const auto index = static_cast<int32_t>(i);
+        const HeroProfile& hero = game.HeroProfiles[i];
+        if (ShopItem* row = shops ? shops->GetUnitItemByIndex(index) : nullptr) {
+            row->SetItemType(ImprovementItemType::UnitImprovement);
+            row->SetLevel(hero.Level, ShopManager::UNIT_IMPROVEMENT_MAX_LEVEL);
+            row->SetPrice(ShopManager::CalculateUnitPrice(index, hero.Level));
+            row->ApplyShopItemData(!hero.Found);
+        }
+        if (book) book->ApplyUnitStatusByIndex(index, hero);
     }
     for (std::size_t i = 0; i < Covered(game.MonsterProfiles, MonsterProfiles.size()); ++i) {
         game.MonsterProfiles[i].Found = MonsterProfiles[i].Found;
@@ -106,20 +122,39 @@ void PersistentData::ApplyToGame() {
                                ItemProfiles[i].NextActivateTime + "\"; it can be bought at once");
         }
         item.NextActivateTime = time.value_or(MIN_UTC_TIME);
+        if (ShopItem* row = shops ? shops->GetShopItemByIndex(static_cast<int32_t>(i)) : nullptr) {
+            row->SetLevel(item.Level, item.MaxLevel);
+            row->SetPrice(game.PricePolicy.GetPrice(item, item.Level));
+            if (item.TimeGapToBuy > 0) row->SetNextActivateTime(item.NextActivateTime);
+            row->ApplyShopItemData(false);
+        }
     }
+    // Every item row describes the restored aggregate, also those the record holds no entry for.
+    if (shops) shops->RefreshBattleImprovement();
     ApplyUnits();
     ApplyStage();
 }
 
 void PersistentData::ApplyUnits() {
     Game& game = *Game::Instance;
+    std::size_t skipped = 0;
     for (const UnitPersistentData& saved : UnitData) {
-        if (saved.Number < 0 || static_cast<std::size_t>(saved.Number) >= game.HeroProfiles.size()) continue;
+        if (saved.Number < 0 || static_cast<std::size_t>(saved.Number) >= game.HeroProfiles.size()) {
+            ++skipped;
+            continue;
+        }
         Unit& unit = UnitGenerator::Instance->CreateUnit(game.HeroProfiles[static_cast<std::size_t>(saved.Number)]);
         unit.Health = saved.Health;
-        unit.transform().SetPosition(saved.Position);
-        unit.StandingPosition = saved.Position;
-        unit.RemainAttackTime = saved.RemainAttackTime;
+        // A hero stored off the field would stand where no one can reach it.
+        const engine::Vector3 position = OnField(game, saved.Position);
+        unit.transform().SetPosition(position);
+        unit.StandingPosition = position;
+        // More time waited than the hero's own interval would make it strike at every step.
+        unit.RemainAttackTime = std::min(saved.RemainAttackTime, unit.AttackTime);
+    }
+    if (skipped > 0) {
+        engine::Log::Error("Saved game: " + std::to_string(skipped) + " heroes on the field have a number that the " +
+                           std::to_string(game.HeroProfiles.size()) + " heroes of the catalog do not hold; dropped");
     }
 }
 
@@ -131,7 +166,7 @@ void PersistentData::ApplyStage() {
     const int32_t last = count - 1;
     if (EnemyNumber >= count) {
         EnemyNumber = last;
-        EnemyHealth = WrapMul(game.MonsterProfiles.back().Health, BEYOND_LAST_STAGE_HEALTH);
+        EnemyHealth = SaturatingMath::Multiply(game.MonsterProfiles.back().Health, BEYOND_LAST_STAGE_HEALTH);
     }
     // A stage before the first would leave the field without a monster for good.
     if (EnemyNumber < 0) {
@@ -144,7 +179,7 @@ void PersistentData::ApplyStage() {
 
     const int64_t health = game.MonsterProfiles[static_cast<std::size_t>(EnemyNumber)].Health;
     const int64_t cap =
-        RebornCount >= HEALTH_GROWTH_REBORNS ? WrapMul(health, RebornCount - HEALTH_GROWTH_OFFSET) : health;
+        RebornCount >= HEALTH_GROWTH_REBORNS ? SaturatingMath::Multiply(health, RebornCount - HEALTH_GROWTH_OFFSET) : health;
     if (EnemyNumber == last && EnemyHealth == 0) EnemyHealth = cap;
     EnemyHealth = std::min(EnemyHealth, cap);
     if (EnemyHealth >= 0) enemies.SetCurrentEnemyHealth(EnemyHealth);
@@ -173,6 +208,7 @@ void PersistentData::AssignFromJson(std::string_view json) {
     ItemProfiles = std::move(read.ItemProfiles);
     UnitData = std::move(read.UnitData);
     RepairBoosts();
+    PersistentDataRepair::Repair(*this);
 }
 
 void PersistentData::RepairBoosts() {

@@ -20,11 +20,9 @@ public:
     }
 
     void Int(std::string_view key, int64_t& value) const {
-        if (const nlohmann::json* field = Find(key)) {
-            const auto number = engine::JsonReader::ToInt(*field);
-            if (!number) Fail(key, "is not a number");
-            value = *number;
-        }
+        const auto number = engine::JsonReader::ToInt(Require(key));
+        if (!number) Fail(key, "is not a number");
+        value = *number;
     }
     void Int(std::string_view key, int32_t& value) const {
         int64_t wide = value;
@@ -33,49 +31,42 @@ public:
                                                          std::numeric_limits<int32_t>::max()));
     }
     void Float(std::string_view key, float& value) const {
-        if (const nlohmann::json* field = Find(key)) {
-            const auto number = engine::JsonReader::ToFloat(*field);
-            if (!number) Fail(key, "is not a number");
-            value = *number;
-        }
+        const auto number = engine::JsonReader::ToFloat(Require(key));
+        if (!number) Fail(key, "is not a number");
+        value = *number;
     }
     void Bool(std::string_view key, bool& value) const {
-        if (const nlohmann::json* field = Find(key)) {
-            if (!field->is_boolean()) Fail(key, "is not true or false");
-            value = field->get<bool>();
-        }
+        const nlohmann::json& field = Require(key);
+        if (!field.is_boolean()) Fail(key, "is not true or false");
+        value = field.get<bool>();
     }
     void String(std::string_view key, std::string& value) const {
-        if (const nlohmann::json* field = Find(key)) {
-            if (!field->is_string()) Fail(key, "is not a string");
-            value = field->get<std::string>();
-        }
+        const nlohmann::json& field = Require(key);
+        if (!field.is_string()) Fail(key, "is not a string");
+        value = field.get<std::string>();
     }
-    // The nested object, or null when the key is missing.
-    std::optional<Fields> Object(std::string_view key) const {
-        const nlohmann::json* field = Find(key);
-        if (!field) return std::nullopt;
-        return Fields(*field, Path(key));
-    }
-    // Each element of the array as an object, or nothing when the key is missing.
+    Fields Object(std::string_view key) const { return Fields(Require(key), Path(key)); }
+    // Each element of the array as an object.
     template <typename Record, typename ReadOne>
     void Array(std::string_view key, std::vector<Record>& records, ReadOne readOne) const {
-        const nlohmann::json* field = Find(key);
-        if (!field) return;
-        if (!field->is_array()) Fail(key, "is not an array");
+        const nlohmann::json& field = Require(key);
+        if (!field.is_array()) Fail(key, "is not an array");
         std::vector<Record> read;
-        read.reserve(field->size());
-        for (std::size_t i = 0; i < field->size(); ++i) {
-            readOne(Fields((*field)[i], Path(key) + "[" + std::to_string(i) + "]"), read.emplace_back());
+        read.reserve(field.size());
+        for (std::size_t i = 0; i < field.size(); ++i) {
+            readOne(Fields(field[i], Path(key) + "[" + std::to_string(i) + "]"), read.emplace_back());
         }
         records = std::move(read);
     }
 
 private:
-    // A field that is missing or null keeps its value.
-    const nlohmann::json* Find(std::string_view key) const {
+    // Our writer writes every field, so a record without one (or with null) was not written whole:
+    // reading it as a fresh game would silently lose the player's progress.
+    const nlohmann::json& Require(std::string_view key) const {
         const nlohmann::json* field = engine::JsonReader::Find(object_, key);
-        return field && !field->is_null() ? field : nullptr;
+        if (!field) Fail(key, "is missing");
+        if (field->is_null()) Fail(key, "is null");
+        return *field;
     }
     std::string Path(std::string_view key) const {
         return where_.empty() ? std::string(key) : where_ + "." + std::string(key);
@@ -138,11 +129,10 @@ void ReadItem(const Fields& f, ItemProfilePersistentData& item) {
 void ReadUnit(const Fields& f, UnitPersistentData& unit) {
     f.Int("Number", unit.Number);
     f.Int("Health", unit.Health);
-    if (const auto position = f.Object("Position")) {
-        position->Float("x", unit.Position.x);
-        position->Float("y", unit.Position.y);
-        position->Float("z", unit.Position.z);
-    }
+    const Fields position = f.Object("Position");
+    position.Float("x", unit.Position.x);
+    position.Float("y", unit.Position.y);
+    position.Float("z", unit.Position.z);
     f.Float("RemainAttackTime", unit.RemainAttackTime);
 }
 
@@ -162,8 +152,8 @@ PersistentData PersistentDataReader::Read(std::string_view text) {
     f.Int("RebornPoint", record.RebornPoint);
     f.Int("EnemyNumber", record.EnemyNumber);
     f.Int("EnemyHealth", record.EnemyHealth);
-    if (const auto improvement = f.Object("TotalImprovement")) ReadImprovement(*improvement, *record.TotalImprovement);
-    if (const auto status = f.Object("TimedItemStatus")) ReadTimedItemStatus(*status, *record.TimedItemStatus);
+    ReadImprovement(f.Object("TotalImprovement"), *record.TotalImprovement);
+    ReadTimedItemStatus(f.Object("TimedItemStatus"), *record.TimedItemStatus);
     f.Array("HeroProfiles", record.HeroProfiles, ReadHero);
     f.Array("MonsterProfiles", record.MonsterProfiles, ReadMonster);
     f.Array("ItemProfiles", record.ItemProfiles, ReadItem);

@@ -18,6 +18,7 @@
 #include "game/content/PricePolicyLoader.h"
 #include "game/art/ArtLibrary.h"
 #include "game/core/Game.h"
+#include "game/economy/ShopManager.h"
 #include "game/field/ComponentPoolManager.h"
 #include "game/field/FieldEffects.h"
 #include "game/field/ObjectPoolManager.h"
@@ -26,6 +27,8 @@
 #include "game/field/UnitGenerator.h"
 #include "game/field/UnitPrefab.h"
 #include "game/locale/LanguageManager.h"
+#include "game/services/AdIds.h"
+#include "game/services/AdsManager.h"
 #include "game/services/ServicesButtonsBuilder.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/stages/EnemyHPBuilder.h"
@@ -39,6 +42,7 @@
 #include "game/ui/LoadingBuilder.h"
 #include "game/ui/NewCollectionPanelBuilder.h"
 #include "game/ui/OptionsPanelBuilder.h"
+#include "game/ui/ShopPanelBuilder.h"
 #include "game/ui/SoundBuilder.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/ToastBuilder.h"
@@ -133,6 +137,8 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     SoundBuilder::Build(scene, services.audio, services.contentFolder);
     scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
 
+    // The shops build their rows when the scene starts, before Game applies the saved record to them.
+    ShopManager& shops = scene.CreateObject("ShopManager").AddComponent<ShopManager>();
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();
     LoadCatalogs(game, services.contentFolder);
@@ -152,7 +158,9 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     engine::GameObject& collectionCanvas = BuildCanvas(scene, "CollectionCanvas", COLLECTION_CANVAS_ORDER);
     CollectionWindow& book = CollectionWindowBuilder::Build(collectionCanvas);
     NewCollectionPanelBuilder::Build(collectionCanvas);
-    BottomBarBuilder::AddFieldActions(BottomBarBuilder::Build(canvas), game, book);
+    engine::GameObject& bottomBar = BottomBarBuilder::Build(canvas);
+    BottomBarBuilder::AddFieldActions(bottomBar, game, book);
+    ShopPanelBuilder::Build(canvas, bottomBar, shops);
 
     engine::GameObject& overlay = BuildCanvas(scene, "OverlayCanvas", OVERLAY_CANVAS_ORDER);
     OptionManager& options = OptionsPanelBuilder::Build(overlay);
@@ -172,6 +180,11 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     enemies.EnemyTemplate = EnemyPrefab::Make();
     enemies.rebornButton = &rebornButton;
     enemies.reviewManager = services.reviewPrompt;
+
+    auto& ads = scene.CreateObject("AdsManager").AddComponent<AdsManager>();
+    AdIds::Configure(ads);
+    ads.primaryNetwork = services.primaryAds;
+    ads.secondaryNetwork = services.secondaryAds;
 
     auto& spawner = scene.CreateObject("UnitGenerator").AddComponent<UnitGenerator>();
     spawner.UnitGenerationArea = &PlaceOnScreen(spawnArea, SPAWN_AREA);

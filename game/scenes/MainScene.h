@@ -19,8 +19,11 @@ class Scene;
 }  // namespace engine
 
 namespace platform {
+class InAppPurchases;
 class ReviewPrompt;
-}
+class RewardedAdNetwork;
+class RewardedAdObjectNetwork;
+}  // namespace platform
 
 namespace game {
 
@@ -28,10 +31,13 @@ class MainScene {
 public:
     static constexpr const char* NAME = "MainScene";
 
-    // What the scene uses from outside; each may be absent (silent, no review prompt).
+    // What the scene uses from outside; each may be absent (silent, no review prompt, no ads, no store).
     struct Services {
         engine::AudioSystem* audio = nullptr;
         platform::ReviewPrompt* reviewPrompt = nullptr;
+        platform::RewardedAdObjectNetwork* primaryAds = nullptr;
+        platform::RewardedAdNetwork* secondaryAds = nullptr;
+        platform::InAppPurchases* purchases = nullptr;
         std::filesystem::path contentFolder = ContentLoader::DefaultFolder();
     };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/locale/LanguageManager.h"
 #include "game/save/CloudManager.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/ToastManager.h"
 
 namespace game {
@@ -19,6 +20,11 @@ void AndroidEscapeManager::Update() {
 }
 
 void AndroidEscapeManager::OnBackKey() {
+    // Something open takes the press; a press that closed something never counts toward quitting.
+    if (BackClosable::CloseTopmost()) {
+        ResetConfirmCount();
+        return;
+    }
     engine::Engine& engine = engine::Engine::Instance();
     if (engine.activeSceneName() == MAIN_SCENE) CloudManager::SaveToLocal();
     ++confirmCount;

@@ -1,6 +1,6 @@
 #pragma once
-// The phone's back key (Escape on a desktop): a first press warns with a toast, a second press within
-// releaseTime quits. While the main scene runs, every press saves the game first. One object serves
+// The phone's back key (Escape on a desktop): it closes the topmost open thing first (see BackClosable);
+// with nothing open, a first press warns with a toast, a second press within releaseTime quits. While the main scene runs, every press saves the game first. One object serves
 // every scene: the title scene makes it once and it outlives scene loads.
 #include <cstdint>
 

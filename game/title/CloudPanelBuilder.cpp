@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/services/ServicesArt.h"
 #include "game/title/TitleSceneManager.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/LocaleWidgets.h"
 
 namespace game {
@@ -64,6 +65,7 @@ engine::GameObject& CloudPanelBuilder::Build(engine::GameObject& canvas, TitleSc
         LocaleWidgets::Button(window.gameObject(), "Close", "닫기", "Close", Theme::ButtonStyle::Neutral);
     Theme::RectOf(close.gameObject()).Place({0.5f, 0}, Theme::BUTTON, {0, 40});
     close.onClick.AddListener([&manager] { manager.CloseCloudPanel(); });
+    BackClosable::Join(panel, close);
 
     manager.CloudPanel = &panel;
     manager.SignInButton = &signIn;

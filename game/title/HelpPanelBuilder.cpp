@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/title/TitleSceneManager.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/LocaleWidgets.h"
 
 namespace game {
@@ -85,6 +86,7 @@ engine::GameObject& HelpPanelBuilder::Build(engine::GameObject& canvas, TitleSce
         LocaleWidgets::Button(window.gameObject(), "Close", "닫기", "Close", Theme::ButtonStyle::Primary);
     Theme::RectOf(close.gameObject()).Place({0.5f, 0}, Theme::BUTTON, {0, 40});
     close.onClick.AddListener([&manager] { manager.CloseHelpPanel(); });
+    BackClosable::Join(panel, close);
 
     panel.SetActive(false);
     return panel;

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/CollectionCardPrefabs.h"
 #include "game/ui/CollectionWindow.h"
 #include "game/ui/LocaleWidgets.h"
@@ -90,6 +91,7 @@ CollectionWindow& CollectionWindowBuilder::Build(engine::GameObject& canvas) {
     engine::Button& close = LocaleWidgets::Button(window, "Close", "닫기", "Close", Theme::ButtonStyle::Neutral);
     Theme::RectOf(close.gameObject()).Place({0.5f, 0}, {260, Theme::BUTTON.y}, {0, 30});
     close.onClick.AddListener([&book] { book.CloseCollectionWindow(); });
+    BackClosable::Join(panel, close);
 
     book.collectionWindow = &panel;
     monsters.page.SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/ButtonRowLayout.h"
 #include "game/ui/ConfirmationDialog.h"
 #include "game/ui/LocaleWidgets.h"
@@ -63,6 +64,16 @@ ConfirmationDialog& DialogBuilder::Build(engine::GameObject& canvas) {
     dialog.yesButton = &LocaleWidgets::Button(row, "Yes", "예", "Yes", Theme::ButtonStyle::Primary);
     dialog.noButton = &LocaleWidgets::Button(row, "No", "아니오", "No", Theme::ButtonStyle::Danger);
     dialog.cancelButton = &LocaleWidgets::Button(row, "Cancel", "취소", "Cancel", Theme::ButtonStyle::Neutral);
+    // Back answers as the gentlest button shown: Cancel, else No, else the lone OK.
+    panel.AddComponent<BackClosable>([&dialog] {
+        for (engine::Button* answer : {dialog.cancelButton, dialog.noButton, dialog.okButton}) {
+            if (answer->isActiveAndEnabled()) {
+                answer->Click();
+                return true;
+            }
+        }
+        return false;
+    });
     panel.SetActive(false);
     return dialog;
 }

@@ -31,11 +31,11 @@ void GUIController::ShowStatus(int64_t gold, int64_t gems, int unitCount, int ma
     }
 }
 
-void GUIController::AddDamageText(float damage, engine::Vector3 position, const std::string& color) {
+void GUIController::AddDamageText(int64_t damage, engine::Vector3 position, const std::string& color) {
     if (!ComponentPoolManager::Instance) return;
     OutlineNumber& number = ComponentPoolManager::Instance->OutlineNumberPool.Get(engine::Vector3::Zero(),
                                                                                   m_damageNumberBase);
-    number.SetText(NumberFormat::N0(static_cast<double>(damage)), color);
+    number.SetText(NumberFormat::N0(damage), color);
     number.StartFadeFrom(position, DAMAGE_RISE, DAMAGE_RISE_SECONDS);
 }
 

@@ -42,7 +42,7 @@ public:
     // orange while the field is full.
     void ShowStatus(int64_t gold, int64_t gems, int unitCount, int maxUnitCount);
 
-    void AddDamageText(float damage, engine::Vector3 position, const std::string& color);
+    void AddDamageText(int64_t damage, engine::Vector3 position, const std::string& color);
     void AddMovingUpText(const std::string& text, engine::Vector3 position, const std::string& color);
 
 protected:

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/CollectionArt.h"
 #include "game/ui/CollectionEffects.h"
 #include "game/ui/LocaleWidgets.h"
@@ -131,6 +132,7 @@ NewCollectionPanel& NewCollectionPanelBuilder::Build(engine::GameObject& canvas)
     engine::Button& close = LocaleWidgets::Button(window, "Close", "확인", "OK", Theme::ButtonStyle::Primary);
     Theme::RectOf(close.gameObject()).Place({0.5f, 0}, {260, Theme::BUTTON.y}, {0, 34});
     close.onClick.AddListener([&panel] { panel.CloseNewCollectionPanel(); });
+    BackClosable::Join(backdrop, close);
 
     panel.m_newCollectionPanel = &backdrop;
     panel.m_unitImage = &picture;

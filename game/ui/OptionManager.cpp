@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/store/StoreSystem.h"
 #include "engine/ui/Toggle.h"
+#include "game/economy/ShopManager.h"
 #include "game/ui/SoundManager.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void OptionManager::Awake() {
     const SoundManager* sound = SoundManager::Instance;
     if (BGMToggle) BGMToggle->SetIsOn(!(sound && sound->IsBGMMuted()));
     if (FXToggle) FXToggle->SetIsOn(!(sound && sound->IsFXMuted()));
+    if (AskBeforeBuyingToggle) AskBeforeBuyingToggle->SetIsOnWithoutNotify(ShopManager::AskBeforeBuying());
 }
 
 void OptionManager::OpenOptionPanel() {
@@ -71,6 +73,11 @@ void OptionManager::OnFXToggleChanged(bool /*value*/) {
     PlayClick();
     if (SoundManager::Instance) SoundManager::Instance->SetFXMuted(!(FXToggle && FXToggle->isOn()));
     engine::StoreSystem::Store().Save();
+}
+
+void OptionManager::OnAskBeforeBuyingChanged(bool value) {
+    PlayClick();
+    ShopManager::SetAskBeforeBuying(value);
 }
 
 void OptionManager::PowerSaveMode() { engine::Engine::Instance().SetRenderInterval(POWER_SAVE_RENDER_INTERVAL); }

@@ -1,7 +1,8 @@
 #pragma once
-// The options panel's three switches: power-save mode (draws every 4th frame;
-// the logic keeps 60 frames per second), music and sound effects. Each is
-// stored ("POWER_SAVE", and the sound manager's mute keys) and applied at once;
+// The options panel's switches: power-save mode (draws every 4th frame; the
+// logic keeps 60 frames per second), music, sound effects and whether a
+// purchase asks first. Each is stored ("POWER_SAVE", the sound manager's mute
+// keys, the shop manager's "ASK_BEFORE_BUYING") and applied at once;
 // the stored values are applied when the manager awakes, after the scene's
 // sound manager.
 #include "engine/core/Component.h"
@@ -23,6 +24,7 @@ public:
     engine::Toggle* PowerSaveToggle = nullptr;
     engine::Toggle* BGMToggle = nullptr;  // on: music plays
     engine::Toggle* FXToggle = nullptr;   // on: effects play
+    engine::Toggle* AskBeforeBuyingToggle = nullptr;  // on: every purchase asks first
 
     void OpenOptionPanel();
     void CloseOptionPanel();
@@ -30,6 +32,7 @@ public:
     void OnPowerModeChanged(bool value);
     void OnBGMToggleChanged(bool value);
     void OnFXToggleChanged(bool value);
+    void OnAskBeforeBuyingChanged(bool value);
 
 protected:
     void Awake() override;

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/locale/LanguageManager.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/LanguageChoice.h"
 #include "game/ui/LocaleWidgets.h"
 #include "game/ui/OptionManager.h"
@@ -69,7 +70,7 @@ OptionManager& OptionsPanelBuilder::Build(engine::GameObject& canvas) {
 
     engine::GameObject& panel = Theme::Backdrop(root, "OptionPanel").gameObject();
     engine::GameObject& window = Theme::Panel(panel, "Window").gameObject();
-    Theme::RectOf(window).Place({0.5f, 0.5f}, {620, 700});
+    Theme::RectOf(window).Place({0.5f, 0.5f}, {620, 800});
 
     engine::Label& title = LocaleWidgets::Text(window, "Title", "옵션", "Options", Theme::TextRole::Heading);
     engine::RectTransform& titleRect = Theme::RectOf(title.gameObject());
@@ -87,13 +88,18 @@ OptionManager& OptionsPanelBuilder::Build(engine::GameObject& canvas) {
     options.BGMToggle->SetIsOnWithoutNotify(true);
     options.FXToggle->SetIsOnWithoutNotify(true);
 
-    engine::GameObject& language = Row(window, "Language", 3, "언어", "Language");
+    options.AskBeforeBuyingToggle = &SwitchRow(window, "AskBeforeBuying", 3, "구매 전 확인", "Ask before buying", options,
+                                               &OptionManager::OnAskBeforeBuyingChanged);
+    options.AskBeforeBuyingToggle->SetIsOnWithoutNotify(true);
+
+    engine::GameObject& language = Row(window, "Language", 4, "언어", "Language");
     LanguageButton(language, "Korean", "한국어", "ko", -(LANGUAGE_BUTTON.x + Theme::SPACING));
     LanguageButton(language, "English", "English", "en", 0);
 
     engine::Button& close = LocaleWidgets::Button(window, "Close", "닫기", "Close", Theme::ButtonStyle::Neutral);
     Theme::RectOf(close.gameObject()).Place({0.5f, 0}, {260, Theme::BUTTON.y}, {0, 36});
     close.onClick.AddListener([&options] { options.CloseOptionPanel(); });
+    BackClosable::Join(panel, close);
 
     panel.SetActive(false);
     return options;

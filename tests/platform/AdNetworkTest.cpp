@@ -1,4 +1,5 @@
 #include "platform/StandInAdNetwork.h"
+#include "platform/StandInAdObjectNetwork.h"
 
 #include "PlatformTestFolder.h"
 
@@ -27,7 +28,7 @@ protected:
     }
     // Shows and returns the answer given at once, or nothing when a view is pending.
     std::optional<AdShowResult> Show(RewardedAdNetwork& network, const std::string& adUnit = UNIT) {
-        network.Show(adUnit, [&](const AdShowResult& result) { shown = result; });
+        network.Show(adUnit, {.result = [&](const AdShowResult& result) { shown = result; }});
         shown.reset();
         queue.RunPending();
         return shown;
@@ -159,6 +160,110 @@ TEST_F(AdNetworkTest, NetworkWithoutInitialisationLoadsAtOnceAndAutoLoadingLoads
     EXPECT_TRUE(secondary->IsReady("Other_Unit"));
     Show(*secondary);
     EXPECT_FALSE(secondary->PendingView()->testMode);
+}
+
+// A placement network's view ends in one or two notices, as it is told to; the completion of "both"
+// comes one queue run after the result, as by another road.
+TEST_F(AdNetworkTest, ViewEndsWithTheNoticesTheNetworkIsToldToSend) {
+    struct Case {
+        AdShowNotices notices;
+        bool skip;
+        std::vector<std::string> firstRun, secondRun;
+    };
+    for (const Case& c : {Case{AdShowNotices::Both, false, {"result completed"}, {"completion completed"}},
+                          Case{AdShowNotices::Both, true, {"result skipped"}, {"completion skipped"}},
+                          Case{AdShowNotices::ResultOnly, false, {"result completed"}, {}},
+                          Case{AdShowNotices::CompletionOnly, false, {"completion completed"}, {}}}) {
+        auto network = Make();
+        network->SetFailures({.skipsViews = c.skip, .showNotices = c.notices});
+        Initialize(*network);
+        Load(*network);
+        std::vector<std::string> heard;
+        network->Show(UNIT, {.result = [&](const AdShowResult& r) { heard.push_back("result " + std::string(ToString(r.outcome))); },
+                             .completion = [&](const std::string&, AdShowCompletion state) {
+                                 heard.push_back("completion " + std::string(ToString(state)));
+                             }});
+        if (!c.skip) network->CompleteView();
+        EXPECT_FALSE(network->PendingView().has_value());
+        queue.RunPending();
+        EXPECT_EQ(heard, c.firstRun);
+        heard.clear();
+        queue.RunPending();
+        EXPECT_EQ(heard, c.secondRun);
+    }
+}
+
+TEST_F(AdNetworkTest, FailedShowIsToldAsResultAndFailure) {
+    auto network = Make();
+    Initialize(*network);
+    std::vector<std::string> heard;
+    AdShowListener listener{.result = [&](const AdShowResult& r) { heard.push_back(std::string(ToString(r.outcome))); },
+                            .completion = [&](const std::string&, AdShowCompletion) { heard.push_back("completion"); },
+                            .failure = [&](const std::string&, const std::string& error, const std::string& message) {
+                                heard.push_back(error);
+                                EXPECT_FALSE(message.empty());
+                            }};
+    network->Show(UNIT, listener);
+    network->SetFailures({.showFails = true});
+    Load(*network);
+    network->Show(UNIT, listener);
+    queue.RunPending();
+    queue.RunPending();
+    EXPECT_EQ(heard, (std::vector<std::string>{"notReady", "notReady", "failed", "videoPlayerError"}));
+}
+
+// The primary network's ad objects: the placement's answers become the ad's own notices.
+TEST_F(AdNetworkTest, AdObjectLoadsOnceAndTellsHowItsOneViewEnded) {
+    StandInAdObjectNetwork primary(folder, queue, "primary", {UNIT});
+    struct Case {
+        void (StandInAdNetwork::*end)();
+        AdShowNotices notices;
+        std::vector<std::string> heard;
+    };
+    for (const Case& c : {Case{&StandInAdNetwork::CompleteView, AdShowNotices::Both, {"loaded", "reward", "closed"}},
+                          Case{&StandInAdNetwork::CompleteView, AdShowNotices::CompletionOnly, {"loaded", "reward", "closed"}},
+                          Case{&StandInAdNetwork::SkipView, AdShowNotices::Both, {"loaded", "closed"}},
+                          Case{&StandInAdNetwork::FailView, AdShowNotices::Both, {"loaded", "failed to show"}}}) {
+        primary.Network().SetFailures({.showNotices = c.notices});
+        std::vector<std::string> heard;
+        auto ad = primary.CreateRewardedAd(UNIT);
+        ad->OnAdLoaded = [&] { heard.push_back("loaded"); };
+        ad->OnUserEarnedReward = [&] { heard.push_back("reward"); };
+        ad->OnAdClosed = [&] { heard.push_back("closed"); };
+        ad->OnAdFailedToShow = [&](const std::string&) { heard.push_back("failed to show"); };
+        ad->Load();
+        EXPECT_FALSE(ad->IsLoaded());
+        queue.RunPending();
+        ASSERT_TRUE(ad->IsLoaded());
+        ad->Show();
+        EXPECT_FALSE(ad->IsLoaded()) << "an ad object shows once";
+        ASSERT_TRUE(primary.Network().PendingView().has_value());
+        (primary.Network().*c.end)();
+        queue.RunPending();
+        queue.RunPending();
+        EXPECT_EQ(heard, c.heard);
+    }
+}
+
+TEST_F(AdNetworkTest, AdObjectThatCannotLoadOrIsGoneSaysSoOrNothing) {
+    StandInAdObjectNetwork primary(folder, queue, "primary", {UNIT});
+    primary.Network().SetFailures({.load = AdLoadStatus::NoFill});
+    auto ad = primary.CreateRewardedAd(UNIT);
+    std::string reason;
+    ad->OnAdFailedToLoad = [&](const std::string& why) { reason = why; };
+    ad->Load();
+    queue.RunPending();
+    EXPECT_NE(reason.find("noFill"), std::string::npos);
+    EXPECT_FALSE(ad->IsLoaded());
+
+    primary.Network().SetFailures({});
+    bool heard = false;
+    auto dropped = primary.CreateRewardedAd(UNIT);
+    dropped->OnAdLoaded = [&] { heard = true; };
+    dropped->Load();
+    dropped.reset();
+    queue.RunPending();
+    EXPECT_FALSE(heard) << "a destroyed ad sends nothing";
 }
 
 TEST_F(AdNetworkTest, NameMustBeUsableAsAFileName) {

@@ -16,7 +16,8 @@ TEST_F(PlatformSettingsTest, EachServiceReadsItsFailuresFromTheSettingsFile) {
         "gameServices": {"signIn": "networkError", "report": "timeoutError", "load": "internalError",
                          "open": "authenticationError", "commit": "badInputError", "read": "networkError"},
         "rewardedAds": {"primary": {"load": "noFill"},
-                        "secondary": {"initialize": "adBlockerDetected", "showFails": true}},
+                        "secondary": {"initialize": "adBlockerDetected", "showFails": true,
+                                      "skipsViews": true, "showNotices": "completion"}},
         "purchases": {"failWith": "paymentDeclined"},
         "review": {"request": "playStoreNotFound", "launch": "errorLaunchingFlow"}
     })");
@@ -35,6 +36,9 @@ TEST_F(PlatformSettingsTest, EachServiceReadsItsFailuresFromTheSettingsFile) {
     const auto secondary = StandInAdNetwork(folder, queue, {"secondary", {}, true}).Failures();
     EXPECT_EQ(secondary.initialize, AdInitStatus::AdBlockerDetected);
     EXPECT_TRUE(secondary.showFails);
+    EXPECT_TRUE(secondary.skipsViews);
+    EXPECT_EQ(secondary.showNotices, AdShowNotices::CompletionOnly);
+    EXPECT_EQ(primary.showNotices, AdShowNotices::Both);
 
     EXPECT_EQ(StandInPurchases(folder, queue, {}).Failures().failWith, PurchaseFailureReason::PaymentDeclined);
     const auto review = StandInReviewPrompt(folder, queue).Failures();

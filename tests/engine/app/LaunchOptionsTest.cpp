@@ -21,6 +21,7 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
 TEST(LaunchOptionsTest, BadArgumentsGiveOneLineErrors) {
     const std::vector<std::vector<std::string>> cases{
         {"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"}, {"--speed", "0"},
+        {"--speed", "1e-30"}, {"--speed", "0.009"},
         {"--seed", "-3"}, {"--seed", "99999999999"}, {"--data-dir"}, {"--frobnicate"}};
     for (const auto& arguments : cases) {
         const auto result = LaunchOptions::Parse(arguments);

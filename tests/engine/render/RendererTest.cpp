@@ -189,30 +189,78 @@ TEST_F(HeadlessRendererTest, TexturesMayOutliveTheirRenderer) {
     texture.reset();  // must neither crash nor free twice
 }
 
-TEST(WindowedRendererTest, DrawsTheReferenceFrameLetterboxedInAWindow) {
-    // Under the tests' dummy video driver a window needs no display.
-    WindowOptions options;
-    options.width = 900;  // wider than 9:16: bars left and right
-    options.height = 800;
-    auto renderer = Renderer::CreateWindowed(options);
-    ASSERT_NE(renderer, nullptr);
-    EXPECT_FALSE(renderer->IsHeadless());
-    renderer->Clear(Color::Black());
-    renderer->FillRect({700, 1260, 20, 20}, Color(0, 1, 0));
-    renderer->Present();
-    // The frame is kept at reference size after it is shown.
-    EXPECT_EQ(renderer->ReadPixel(710, 1270), GREEN);
-    EXPECT_EQ(renderer->ReadPixel(10, 10), BLACK);
+// Under the tests' dummy video driver a window needs no display; its renderer draws
+// into the window's surface, which the tests read back.
+class WindowedRendererTest : public testing::Test {
+protected:
+    static constexpr int WIDTH = 900;  // wider than 9:16: bars left and right
+    static constexpr int HEIGHT = 800;
+    static constexpr float SHOWN_WIDTH = HEIGHT * 720.0f / 1280;  // 450 wide, centred
 
-    const float shownWidth = 800.0f * 720 / 1280;  // 450 wide, centred in 900
-    const Vector2 topLeft = renderer->WindowToReference({(900 - shownWidth) / 2, 0});
-    const Vector2 bottomRight = renderer->WindowToReference({(900 + shownWidth) / 2, 800});
+    void SetUp() override {
+        renderer = Renderer::CreateWindowed({.title = "test", .width = WIDTH, .height = HEIGHT});
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_FALSE(renderer->IsHeadless());
+    }
+
+    // Clears to blue, puts a green square in the frame's bottom-right corner and shows it.
+    void DrawMarkedFrame() {
+        renderer->Clear(Color(0, 0, 1));
+        renderer->FillRect({700, 1260, 20, 20}, Color(0, 1, 0));
+        renderer->Present();
+    }
+
+    Color32 WindowPixel(int x, int y) {
+        SDL_Surface* shown = SDL_GetWindowSurface(renderer->Window());
+        const uint32_t pixel = static_cast<const uint32_t*>(shown->pixels)[size_t(y) * (shown->pitch / 4) + x];
+        Color32 colour(0, 0, 0);
+        SDL_GetRGB(pixel, shown->format, &colour.r, &colour.g, &colour.b);
+        return colour;
+    }
+
+    std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(WindowedRendererTest, DrawsStraightIntoTheLetterboxedArea) {
+    DrawMarkedFrame();
+    const int left = int((WIDTH - SHOWN_WIDTH) / 2), right = int((WIDTH + SHOWN_WIDTH) / 2);
+    EXPECT_EQ(WindowPixel(left - 5, 400), BLACK) << "bars stay black";
+    EXPECT_EQ(WindowPixel(right + 5, 400), BLACK);
+    EXPECT_EQ(WindowPixel(left + 5, 400), BLUE) << "the frame's clear colour fills the frame only";
+    EXPECT_EQ(WindowPixel(right - 3, HEIGHT - 3), GREEN) << "reference coordinates are scaled into the window";
+    EXPECT_EQ(WindowPixel(right - 20, HEIGHT - 20), BLUE);
+
+    EXPECT_EQ(renderer->ReadPixel(710, 1270), Color32{}) << "an uncaptured frame cannot be read";
+    EXPECT_FALSE(renderer->SavePng(testing::TempDir() + "uncaptured.png"));
+}
+
+TEST_F(WindowedRendererTest, ACapturedFrameIsReadableAtReferenceSizeAndStillShown) {
+    renderer->CaptureNextFrame();
+    DrawMarkedFrame();
+    EXPECT_EQ(renderer->ReadPixel(710, 1270), GREEN);
+    EXPECT_EQ(renderer->ReadPixel(10, 10), BLUE);
+    const int right = int((WIDTH + SHOWN_WIDTH) / 2);
+    EXPECT_EQ(WindowPixel(right - 3, HEIGHT - 3), GREEN);
+    EXPECT_EQ(WindowPixel(5, 400), BLACK);
+
+    DrawMarkedFrame();
+    EXPECT_EQ(renderer->ReadPixel(710, 1270), Color32{}) << "only the one frame is captured";
+}
+
+TEST_F(WindowedRendererTest, MapsWindowPointsToReferenceCoordinates) {
+    const Vector2 topLeft = renderer->WindowToReference({(WIDTH - SHOWN_WIDTH) / 2, 0});
+    const Vector2 bottomRight = renderer->WindowToReference({(WIDTH + SHOWN_WIDTH) / 2, HEIGHT});
     EXPECT_NEAR(topLeft.x, 0, 0.01);
     EXPECT_NEAR(topLeft.y, 0, 0.01);
     EXPECT_NEAR(bottomRight.x, 720, 0.01);
     EXPECT_NEAR(bottomRight.y, 1280, 0.01);
+}
+
+TEST(WindowedRendererLifetimeTest, ReleasesTheVideoSystemWithTheWindow) {
+    auto renderer = Renderer::CreateWindowed({.title = "test", .width = 90, .height = 160});
+    ASSERT_NE(renderer, nullptr);
     renderer.reset();
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the window's video system is released with it";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
 }
 
 }  // namespace

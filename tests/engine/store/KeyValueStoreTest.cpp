@@ -173,10 +173,27 @@ TEST_F(KeyValueStoreTest, SaveReachesTheFileWithoutAnyoneWaiting) {
     store.Save();
     EXPECT_TRUE(committedSoon("while saves keep coming"));
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the writer goes to sleep
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the writer goes to sleep
     store.SetString("PERSISTENT_DATA", "after a quiet spell");
     store.Save();
     EXPECT_TRUE(committedSoon("after a quiet spell"));
+}
+
+TEST_F(KeyValueStoreTest, SavesKeepComingButCommitsComeAtABoundedRate) {
+    KeyValueStore store(path_);
+    const auto start = std::chrono::steady_clock::now();
+    int saves = 0;
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(600)) {
+        store.SetInt("gold", ++saves);
+        store.Save();  // a save after every hit, at a few hundred hits a second
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // At most one commit per 0.3 s, plus the first one at once.
+    EXPECT_LE(double(store.Commits()), seconds / 0.3 + 1.5) << saves << " saves";
+    EXPECT_GE(store.Commits(), 1u) << "saves that keep coming still reach the file";
+    ASSERT_TRUE(store.SaveBlocking());
+    EXPECT_EQ(KeyValueStore(path_).GetInt("gold"), saves) << "the newest value is committed";
 }
 
 TEST_F(KeyValueStoreTest, CommitThatFailsIsRetriedByTheNextSave) {

@@ -103,13 +103,13 @@ TEST_F(BatchCombineTest, PairsCombineOneAfterAnotherForOnePayment) {
     EXPECT_TRUE(game().batchCombining);
     const double start = engine::Time::TimeSinceStart();
     // The first pair is picked at once, the second 0.02 seconds later.
-    EXPECT_EQ(heroes[0]->State, UnitState::Dragging);
-    EXPECT_EQ(heroes[1]->State, UnitState::Dragging);
+    EXPECT_EQ(heroes[0]->State(), UnitState::Picked);
+    EXPECT_EQ(heroes[1]->State(), UnitState::Picked);
     field.engine().Frame(FRAME);
-    EXPECT_EQ(heroes[3]->State, UnitState::Idle);
+    EXPECT_EQ(heroes[3]->State(), UnitState::Idle);
     field.engine().Frame(FRAME);
-    EXPECT_EQ(heroes[3]->State, UnitState::Dragging);
-    EXPECT_EQ(heroes[4]->State, UnitState::Dragging);
+    EXPECT_EQ(heroes[3]->State(), UnitState::Picked);
+    EXPECT_EQ(heroes[4]->State(), UnitState::Picked);
     double twos = -1, fives = -1;
     while (engine::Time::TimeSinceStart() - start < 1.2) {
         field.engine().Frame(FRAME);
@@ -125,7 +125,7 @@ TEST_F(BatchCombineTest, PairsCombineOneAfterAnotherForOnePayment) {
     EXPECT_EQ(CountOf(6), 1);
     // The third 2 was never picked.
     ASSERT_TRUE(game().IsOnField(*heroes[2]));
-    EXPECT_EQ(heroes[2]->State, UnitState::Idle);
+    EXPECT_EQ(heroes[2]->State(), UnitState::Idle);
     EXPECT_TRUE(Draggable(*heroes[2]));
     EXPECT_EQ(game().Gem(), 90);
 }
@@ -151,7 +151,7 @@ TEST_F(BatchCombineTest, SecondBatchWhileOneRunsPaysNothing) {
     Run(1.2f);
     EXPECT_EQ(CountOf(1), 1);
     EXPECT_EQ(CountOf(3), 2);
-    for (const Unit* unit : later) EXPECT_EQ(unit->State, UnitState::Idle);
+    for (const Unit* unit : later) EXPECT_EQ(unit->State(), UnitState::Idle);
     // Once it has finished, the next batch runs.
     StartBatch();
     EXPECT_EQ(game().Gem(), 80);
@@ -173,7 +173,7 @@ TEST_F(BatchCombineTest, LockedAndHighestHeroesAreLeftOut) {
     EXPECT_EQ(CountOf(highest), 2);
     EXPECT_EQ(CountOf(4), 0);
     EXPECT_EQ(CountOf(5), 1);
-    for (const Unit* unit : game().UnitList) EXPECT_EQ(unit->State, UnitState::Idle);
+    for (const Unit* unit : game().UnitList) EXPECT_EQ(unit->State(), UnitState::Idle);
 }
 
 // The magnet does not look at states: it can pick the very pair the batch is moving.
@@ -187,7 +187,7 @@ TEST_F(BatchCombineTest, MagnetPickingTheBatchsPairCombinesItOnce) {
     EXPECT_EQ(CountOf(1), 1);
     EXPECT_EQ(game().Gem(), 90);
     EXPECT_EQ(ComponentPoolManager::Instance->UnitPool.IdleCount(), idle - 1);
-    EXPECT_EQ(game().UnitList.front()->State, UnitState::Idle);
+    EXPECT_EQ(game().UnitList.front()->State(), UnitState::Idle);
 }
 
 TEST_F(BatchCombineTest, PairPickedByTheMagnetFirstIsNotPaidFor) {
@@ -205,11 +205,11 @@ TEST_F(BatchCombineTest, PartnerTakenAwayMidMoveLeavesTheOtherFree) {
     const std::vector<Unit*> heroes = Place({0, 0, 0});
     StartBatch();
     Run(0.2f);
-    ASSERT_EQ(heroes[1]->State, UnitState::Dragging);
+    ASSERT_EQ(heroes[1]->State(), UnitState::Picked);
     UnitGenerator::Instance->CombineUnits(*heroes[0], *heroes[2]);
     Run(0.5f);
     ASSERT_TRUE(game().IsOnField(*heroes[1]));
-    EXPECT_EQ(heroes[1]->State, UnitState::Idle);
+    EXPECT_EQ(heroes[1]->State(), UnitState::Idle);
     EXPECT_TRUE(Draggable(*heroes[1]));
     EXPECT_EQ(heroes[1]->StandingPosition, heroes[1]->transform().position());
     EXPECT_EQ(CountOf(1), 1);
@@ -224,7 +224,7 @@ TEST_F(BatchCombineTest, PairWhoseHeroLeftBeforeItsTurnIsSkipped) {
     Run(0.7f);
     EXPECT_EQ(CountOf(1), 1);
     ASSERT_TRUE(game().IsOnField(*heroes[3]));
-    EXPECT_EQ(heroes[3]->State, UnitState::Idle);
+    EXPECT_EQ(heroes[3]->State(), UnitState::Idle);
     EXPECT_TRUE(Draggable(*heroes[3]));
 }
 

@@ -2,16 +2,22 @@
 
 #include <cstdint>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
 #include "game/core/Game.h"
 #include "game/field/Unit.h"
 #include "game/stages/Enemy.h"
 #include "game/stages/EnemyGenerator.h"
+#include "game/ui/GUIController.h"
+#include "game/ui/NumberFormat.h"
+#include "game/ui/OutlineNumber.h"
 #include "game/support/MainSceneHarness.h"
 
 namespace game {
 namespace {
 
-constexpr int64_t LARGE_HEALTH = 1'000'000'000'000;
+constexpr int64_t LARGE_HEALTH = 1'000'000'000'000'000'000;
 
 // One hit of a unit with attack power P on a monster too strong to die.
 struct Strike {
@@ -31,6 +37,23 @@ Strike Hit(MainSceneHarness& field, int64_t attackPower, int32_t level) {
     const int64_t goldBefore = game.Gold();
     game.ApplyAttack(unit);
     return {LARGE_HEALTH - enemy.Health(), game.Gold() - goldBefore};
+}
+
+// What the floating number says: every digit of what was dealt, however large.
+TEST(DamageNumberTest, ShowsTheDamageDealtToTheLastDigit) {
+    MainSceneHarness field;
+    field.game().TotalImprovement->criticalRate = 0;
+    for (const int64_t power : {int64_t{1'234}, int64_t{4'720'000'000'000}, int64_t{9'007'199'254'740'993}}) {
+        const Strike strike = Hit(field, power, 0);
+        const std::string shown = "<color=#ffffff>" + NumberFormat::N0(strike.damage) + "</color>";
+        bool found = false;
+        for (engine::Transform* child : GUIController::Instance->m_damageNumberBase->children()) {
+            const auto* number = child->gameObject().GetComponent<OutlineNumber>();
+            if (number && child->gameObject().activeSelf() && number->centerText->text() == shown) found = true;
+        }
+        EXPECT_EQ(strike.damage, power);
+        EXPECT_TRUE(found) << "no number reads " << shown;
+    }
 }
 
 struct DamageCase {

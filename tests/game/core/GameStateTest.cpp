@@ -35,7 +35,7 @@ TEST(GameStateTest, UnitsComeFromThePoolAndGoBack) {
     EXPECT_EQ(pool.IdleCount(), 499);
     EXPECT_EQ(unit.transform().parent(), game.UnitCloneParent);
     EXPECT_EQ(unit.transform().position(), engine::Vector3::Zero());
-    EXPECT_EQ(unit.State, UnitState::Idle);
+    EXPECT_EQ(unit.State(), UnitState::Idle);
     EXPECT_EQ(GUIController::Instance->supplyText->text(), "0/5");  // AddUnit leaves the HUD to its caller
 
     game.DeleteUnit(unit);

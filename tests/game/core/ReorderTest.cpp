@@ -101,13 +101,13 @@ TEST_F(ReorderTest, AsksFirstAndCancelLeavesTheField) {
     EXPECT_NEAR(hero.transform().position().y, game().UnitAreaTop - 1, 1e-4);
 }
 
-// Heroes the magnet picked stop where they are, uncombined, and are free again; so are highest ones it left waiting.
+// Heroes the magnet picked stop where they are, uncombined, and are free again.
 TEST_F(ReorderTest, PickedHeroesAreFreedAndTheirCombineAbandoned) {
     const int highest = static_cast<int>(game().HeroProfiles.size()) - 1;
-    const std::vector<Unit*> waiting = Place({highest, highest});
+    const std::vector<Unit*> refused = Place({highest, highest});
     UnitGenerator::Instance->MagneticUnits();
     field.Step(0.6f);
-    ASSERT_EQ(waiting[0]->State, UnitState::Dragging);
+    EXPECT_EQ(refused[0]->State(), UnitState::Idle) << "a pair no combine takes stands again at once";
     const std::vector<Unit*> moving = Place({2, 2});
     UnitGenerator::Instance->MagneticUnits();
     field.Step(0.2f);
@@ -116,7 +116,7 @@ TEST_F(ReorderTest, PickedHeroesAreFreedAndTheirCombineAbandoned) {
     field.Step(0.6f);
     EXPECT_EQ(game().CurrentUnitCount(), 4);
     for (const Unit* unit : game().UnitList) {
-        EXPECT_EQ(unit->State, UnitState::Idle);
+        EXPECT_EQ(unit->State(), UnitState::Idle);
         EXPECT_TRUE(unit->gameObject().GetComponent<engine::BoxCollider2D>()->enabled());
     }
 }

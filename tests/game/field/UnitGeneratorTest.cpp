@@ -186,8 +186,8 @@ TEST(MagnetTest, MagnetPicksTheFirstUnlockedPairOfTheLowestNumber) {
         other.spawner().MagneticUnits();
         Unit& first = lockOnes ? three1 : one1;
         Unit& second = lockOnes ? three2 : one2;
-        EXPECT_EQ(first.State, UnitState::Dragging);
-        EXPECT_EQ(second.State, UnitState::Dragging);
+        EXPECT_EQ(first.State(), UnitState::Picked);
+        EXPECT_EQ(second.State(), UnitState::Picked);
         const engine::Vector3 middle = (first.transform().position() + second.transform().position()) * 0.5f;
         other.field.Step(0.55f);
         EXPECT_EQ(game.CurrentUnitCount(), 3) << lockOnes;
@@ -202,7 +202,7 @@ TEST_F(UnitGeneratorTest, MagnetWithoutAPairChangesNothing) {
     spawner().MagneticUnits();
     field.Step(0.6f);
     EXPECT_EQ(game().CurrentUnitCount(), 4);
-    for (const Unit* unit : game().UnitList) EXPECT_EQ(unit->State, UnitState::Idle);
+    for (const Unit* unit : game().UnitList) EXPECT_EQ(unit->State(), UnitState::Idle);
 }
 
 TEST_F(UnitGeneratorTest, TwoMagnetsOnOnePairCombineItOnce) {

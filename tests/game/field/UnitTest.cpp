@@ -4,6 +4,8 @@
 #include "engine/input/PointerInput.h"
 #include "game/core/Game.h"
 #include "game/field/Unit.h"
+#include "game/field/UnitGenerator.h"
+#include "game/field/UnitHandle.h"
 #include "game/stages/Enemy.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/support/MainSceneHarness.h"
@@ -48,16 +50,16 @@ TEST_F(UnitTest, DashEndsInAStrikeThatHurtsTheMonsterAndPays) {
     const int64_t gold = game.Gold();
 
     field.Step(interval - 0.05f);
-    EXPECT_EQ(unit.State, UnitState::Idle);
+    EXPECT_EQ(unit.State(), UnitState::Idle);
     field.Step(0.1f);
-    EXPECT_EQ(unit.State, UnitState::Attacking);
+    EXPECT_EQ(unit.State(), UnitState::Attacking);
     EXPECT_EQ(enemy().Health(), LARGE_HEALTH);
 
     field.Step(unit.AttackSpeed * 0.5f + 0.02f);
     EXPECT_EQ(enemy().Health(), LARGE_HEALTH - 100);
     EXPECT_EQ(game.Gold(), gold + 25);
     field.Step(unit.AttackSpeed * 0.5f + 0.02f);
-    EXPECT_EQ(unit.State, UnitState::Idle);
+    EXPECT_EQ(unit.State(), UnitState::Idle);
     EXPECT_NEAR(engine::Vector3::Distance(unit.transform().position(), standing), 0, 1e-4);
 }
 
@@ -66,7 +68,7 @@ TEST_F(UnitTest, AttackLockedHeroKeepsItsPlaceAndCyclesItsTimer) {
     Unit& unit = field.PlaceUnit(0, {0, -1, 0});
     for (int i = 0; i < 10; ++i) {
         field.Step(0.5f);
-        EXPECT_EQ(unit.State, UnitState::Idle);
+        EXPECT_EQ(unit.State(), UnitState::Idle);
         EXPECT_LT(unit.RemainAttackTime, unit.AttackTime);
     }
     EXPECT_EQ(enemy().Health(), LARGE_HEALTH);
@@ -81,12 +83,12 @@ TEST_F(UnitTest, HeldHeroDoesNotAttackAndResumesItsTimerOnRelease) {
     pointer.PointerDown(grip);
     pointer.PointerMove(grip + engine::Vector2{30, 0});
     field.Step(3);
-    EXPECT_EQ(unit.State, UnitState::Dragging);
+    EXPECT_EQ(unit.State(), UnitState::Dragging);
     EXPECT_FLOAT_EQ(unit.RemainAttackTime, counted);
     EXPECT_EQ(enemy().Health(), LARGE_HEALTH);
     pointer.PointerUp(grip + engine::Vector2{30, 0});
     field.RunFrames(1);
-    EXPECT_EQ(unit.State, UnitState::Idle);
+    EXPECT_EQ(unit.State(), UnitState::Idle);
     EXPECT_NEAR(unit.transform().position().x, 0.3f, 1e-3);
     EXPECT_EQ(unit.StandingPosition, unit.transform().position());
     EXPECT_GT(unit.RemainAttackTime, counted);
@@ -141,7 +143,7 @@ TEST_F(UnitTest, LockedOrHighestHeroesStayWhereTheyAreDropped) {
         EXPECT_TRUE(dragged.gameObject().activeSelf()) << number;
         EXPECT_TRUE(target.gameObject().activeSelf()) << number;
         EXPECT_NEAR(dragged.StandingPosition.y, -1.25f, 1e-3) << number;
-        EXPECT_EQ(dragged.State, UnitState::Idle);
+        EXPECT_EQ(dragged.State(), UnitState::Idle);
         game.DeleteUnit(dragged);
         game.DeleteUnit(target);
     }
@@ -157,18 +159,79 @@ TEST_F(UnitTest, DragIsPinnedToTheFieldsEdge) {
     EXPECT_EQ(unit.StandingPosition, unit.transform().position());
 }
 
-TEST_F(UnitTest, DragOfAnAttackingHeroOnlyMakesItIdleAgain) {
-    Unit& unit = field.PlaceUnit(0, {0, -1, 0});
-    field.Step(unit.AttackTime + 0.02f);
-    ASSERT_EQ(unit.State, UnitState::Attacking);
-    const engine::Vector2 grip = MainSceneHarness::ToScreen(unit.transform().position() + engine::Vector3{0, 0.5f, 0});
+// Strikes in ten seconds of a hero that is pressed and flicked during every dash, or left alone.
+int StrikesInTenSeconds(bool flickEveryDash) {
+    Field arena;
+    Unit& unit = arena.field.PlaceUnit(0, {0, -1, 0});
     engine::PointerInput& pointer = engine::PointerInput::Instance();
+    bool flickedThisDash = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        arena.field.RunFrames(1);
+        if (unit.State() != UnitState::Attacking) {
+            flickedThisDash = false;
+            continue;
+        }
+        if (!flickEveryDash || flickedThisDash) continue;
+        const engine::Vector2 grip = Field::Grip(unit);
+        pointer.PointerDown(grip);
+        pointer.PointerMove(grip + engine::Vector2{0, 120});
+        pointer.PointerUp(grip + engine::Vector2{0, 120});
+        EXPECT_EQ(unit.State(), UnitState::Attacking) << "a gesture on a dashing hero leaves it dashing";
+        flickedThisDash = true;
+    }
+    return static_cast<int>((LARGE_HEALTH - arena.enemy().Health()) / 100);
+}
+
+TEST(UnitTouchTest, TouchingADashingHeroNeverChangesHowOftenItStrikes) {
+    const int alone = StrikesInTenSeconds(false);
+    EXPECT_GT(alone, 5);
+    EXPECT_EQ(StrikesInTenSeconds(true), alone);
+}
+
+// The magnet moves a pair while the player holds a third hero of their number and drops it on one of
+// them. Every hero must take part in one combine at most: no hero comes back from the pool to combine
+// again, and the dropped hero, once returned, is not touched by its own drop.
+TEST_F(UnitTest, AHeroBackInThePoolTakesPartInNothing) {
+    Game& game = field.game();
+    game.TotalImprovement->fastImprovementRate = 0;
+    EnemyGenerator::Instance->DestroyCurrentEnemy();
+    Unit& held = field.PlaceUnit(0, {-2, -3, 0});
+    field.PlaceUnit(0, {2, -3, 0});
+    Unit& target = field.PlaceUnit(0, {1, -1, 0});
+    engine::PointerInput& pointer = engine::PointerInput::Instance();
+    const engine::Vector2 grip = Grip(held);
     pointer.PointerDown(grip);
-    pointer.PointerMove(grip + engine::Vector2{0, 200});
-    EXPECT_EQ(unit.State, UnitState::Attacking);
-    pointer.PointerUp(grip + engine::Vector2{0, 200});
-    EXPECT_EQ(unit.State, UnitState::Idle);
-    EXPECT_TRUE(unit.gameObject().GetComponent<engine::BoxCollider2D>()->enabled());
+    pointer.PointerMove(grip + engine::Vector2{30, 0});
+    field.RunFrames(1);
+    ASSERT_EQ(held.State(), UnitState::Dragging);
+    const UnitHandle handle = held.Handle();
+
+    UnitGenerator::Instance->MagneticUnits();
+    EXPECT_EQ(held.State(), UnitState::Dragging) << "the player's hero is not the magnet's";
+    const engine::Vector2 drop = MainSceneHarness::ToScreen(target.transform().position() + engine::Vector3{0, 0.25f, 0});
+    pointer.PointerMove(drop);
+    pointer.PointerUp(drop);
+    field.Step(0.7f);
+
+    int64_t worth = 0;  // two heroes of one number are worth one of the next
+    for (const Unit* unit : game.UnitList) worth += int64_t{1} << unit->Number;
+    EXPECT_LE(worth, 3) << "a combine made something out of a hero already combined";
+    if (!game.IsOnField(held)) {
+        EXPECT_FALSE(handle) << "a handle of a returned hero is empty";
+        EXPECT_FALSE(held.gameObject().GetComponent<engine::BoxCollider2D>()->enabled());
+    }
+}
+
+TEST_F(UnitTest, ADropCombineLeavesTheReturnedHeroAsThePoolTookIt) {
+    Unit& dragged = field.PlaceUnit(0, {-2, -3, 0});
+    Unit& target = field.PlaceUnit(0, {1.5f, -1, 0});
+    const UnitHandle handle = dragged.Handle();
+    DropOn(dragged, target);
+    ASSERT_EQ(field.game().CurrentUnitCount(), 1);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_FALSE(dragged.gameObject().GetComponent<engine::BoxCollider2D>()->enabled())
+        << "the drop went on writing to a hero that was back in the pool";
 }
 
 }  // namespace

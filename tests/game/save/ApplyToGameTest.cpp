@@ -1,7 +1,9 @@
 // Applying a save record when the main scene starts: money and shared objects, the catalogs, the heroes
 // on the field, and the stage with its clamps, in the real main scene.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <functional>
 
 #include "engine/core/Transform.h"
@@ -17,6 +19,7 @@
 #include "game/stages/Enemy.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/support/MainSceneHarness.h"
+#include "support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -103,7 +106,9 @@ TEST(ApplyToGameTest, HeroesComeBackWhereTheyStood) {
                        {0, 30, {1.25f, -3.5f, 0}, 0.1f},
                        {-1, 1, {0, 0, 0}, 0},
                        {2, 71, {0.5f, -1, 0}, 0}};
+    const LogCapture log;
     MainSceneHarness field(From(record));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("2 heroes on the field have a number that the"));
     const auto& units = field.game().UnitList;
     ASSERT_EQ(units.size(), 3u);
     const int numbers[] = {2, 0, 2};
@@ -115,6 +120,33 @@ TEST(ApplyToGameTest, HeroesComeBackWhereTheyStood) {
         EXPECT_EQ(units[i]->StandingPosition, positions[i]);
     }
     EXPECT_EQ(CloudManager::PersistentData.UnitData.size(), 5u) << "the record keeps what it read";
+}
+
+// Read the way a start reads it: each of these crashed or wedged the game at every start.
+TEST(ApplyToGameTest, RecordWithImpossibleNumbersStartsAndPlays) {
+    for (const int32_t reborns : {-1, INT32_MIN}) {
+        PersistentData written;
+        written.RebornCount = reborns;
+        written.TotalImprovement->maxUnitCount = INT32_MAX;
+        written.TotalImprovement->spawnTime = 0;
+        written.HeroProfiles.resize(3, {0, true, false, false});
+        written.UnitData = {{1, 5, {1e30f, -1e30f, 0}, FLT_MAX}};
+        PersistentData read;
+        read.AssignFromJson(written.ToJson());
+        MainSceneHarness field(From(read));
+        Game& game = field.game();
+        field.Step(5);
+        EXPECT_EQ(game.rebornCount, 0) << reborns;
+        EXPECT_LE(game.CurrentUnitCount(), Improvement::FIELD_UNIT_LIMIT);
+        EXPECT_GT(game.CurrentUnitCount(), 10) << "heroes keep spawning at the shortest interval";
+        for (const Unit* unit : game.UnitList) {
+            EXPECT_LE(unit->Number, 2) << "a spawned hero is of the first numbers";
+            EXPECT_GE(unit->StandingPosition.x, game.UnitAreaLeft);
+            EXPECT_LE(unit->StandingPosition.x, game.UnitAreaRight);
+            EXPECT_GE(unit->StandingPosition.y, game.UnitAreaBottom);
+            EXPECT_LE(unit->StandingPosition.y, game.UnitAreaTop);
+        }
+    }
 }
 
 TEST(ApplyToGameTest, CatalogStateIsRestoredAndUnreadableTimesStartAtTheSmallest) {
@@ -154,9 +186,12 @@ TEST(ApplyToGameTest, FoundHeroesAndMonstersAreReportedInOrder) {
 TEST(ApplyToGameTest, CapsReadWithTheGameRunningRaiseTheItemsUnlessTheRecordSaysOtherwise) {
     MainSceneHarness field;
     Game& game = field.game();
+    PersistentData written;
+    written.TotalImprovement->magneticTimeEnabled = true;
+    written.TotalImprovement->magneticTime = 10;
+    written.TotalImprovement->fastImprovementRate = 95;
     PersistentData read;
-    read.AssignFromJson(R"({"TotalImprovement":{"magneticTimeEnabled":true,"magneticTime":10,)"
-                        R"("fastImprovementRate":95}})");
+    read.AssignFromJson(written.ToJson());
     for (size_t item : {ItemCatalogPositions::MAGNET_ITEM, ItemCatalogPositions::DOUBLE_UP_ITEM_A,
                         ItemCatalogPositions::DOUBLE_UP_ITEM_B}) {
         EXPECT_EQ(game.ItemProfiles[item].Level, game.ItemProfiles[item].MaxLevel) << item;

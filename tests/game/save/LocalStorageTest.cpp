@@ -86,6 +86,20 @@ TEST_F(LocalStorageTest, UnreadableRecordGivesWayToTheNewestReadableBackup) {
     EXPECT_NE(LogText().find("restored from PERSISTENT_DATA_BACKUP_1"), std::string::npos);
 }
 
+// Our writer writes every key: a text without one is not a whole record and must not start a new game.
+TEST_F(LocalStorageTest, IncompleteRecordIsKeptAsideAndNeverBecomesABackup) {
+    std::string nullGold = RecordText(5);
+    nullGold.replace(nullGold.find("5"), 1, "null");
+    for (const std::string& incomplete : {std::string("{}"), nullGold}) {
+        store().SetString(LocalRecordKeeper::BackupKey(0), RecordText(777));
+        store().SetString(CloudManager::PERSISTENT_DATA_KEY, incomplete);
+        CloudManager::LoadFromLocal();
+        EXPECT_EQ(CloudManager::PersistentData.Gold, 777) << incomplete;
+        EXPECT_EQ(store().GetString(LocalRecordKeeper::BackupKey(0)), RecordText(777)) << incomplete;
+        EXPECT_EQ(store().GetString(CloudManager::PERSISTENT_DATA_KEY), RecordText(777)) << incomplete;
+    }
+}
+
 TEST_F(LocalStorageTest, SavingWithoutAMainSceneWritesNothing) {
     CloudManager::PersistentData.Gold = 99;  // e.g. loaded from the cloud in the title scene
     CloudManager::SaveToLocal();

@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <gmock/gmock.h>
+
+#include <cctype>
 #include <cfloat>
+#include <functional>
+#include <string>
+#include <nlohmann/json.hpp>
 
 #include "game/save/PersistentDataError.h"
+#include "support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -24,7 +31,7 @@ constexpr const char* FRESH_TEXT =
 PersistentData FullRecord() {
     PersistentData record;
     record.Gold = 123456789012345;
-    record.Gem = -4;
+    record.Gem = 4;
     record.RebornCount = 7;
     record.RebornPoint = 1400;
     record.EnemyNumber = 33;
@@ -58,30 +65,40 @@ TEST(PersistentDataTest, FullRecordComesBackFieldForField) {
     EXPECT_NE(read.TotalImprovement, written.TotalImprovement) << "the read record has objects of its own";
 }
 
-TEST(PersistentDataTest, KeysMissingFromAnOlderTextKeepTheFreshValues) {
-    PersistentData read = FullRecord();
-    read.AssignFromJson(R"({"Gold":5,"TotalImprovement":{"attackPower":12},"UnitData":[{"Number":2}]})");
-    EXPECT_EQ(read.Gold, 5);
-    EXPECT_EQ(read.Gem, 10);
-    EXPECT_EQ(read.EnemyHealth, -1);
-    EXPECT_EQ(read.TotalImprovement->attackPower, 12);
-    EXPECT_EQ(read.TotalImprovement->maxUnitCount, 5);
-    EXPECT_EQ(read.TotalImprovement->spawnTime, PersistentData::SPAWN_TIME_BASE);
-    EXPECT_TRUE(read.HeroProfiles.empty());
-    ASSERT_EQ(read.UnitData.size(), 1u);
-    EXPECT_EQ(read.UnitData[0].Number, 2);
-    EXPECT_EQ(read.UnitData[0].Position.x, 0);
+TEST(PersistentDataTest, RecordLackingAnyKeyOurWriterWritesIsUnreadable) {
+    const nlohmann::json fresh = nlohmann::json::parse(FullRecord().ToJson());
+    for (const char* pointer : {"/Gold", "/TotalImprovement", "/TotalImprovement/spawnTime",
+                                "/TimedItemStatus/gemTimePassed", "/HeroProfiles/0/Found", "/ItemProfiles/1/Level",
+                                "/UnitData/0/Position/z", "/UnitData"}) {
+        for (const bool makeNull : {false, true}) {
+            nlohmann::json text = fresh;
+            const nlohmann::json::json_pointer field(pointer);
+            if (makeNull) {
+                text[field] = nullptr;
+            } else {
+                text[field.parent_pointer()].erase(field.back());
+            }
+            PersistentData record;
+            EXPECT_THROW(record.AssignFromJson(text.dump()), PersistentDataError) << pointer << " null " << makeNull;
+            EXPECT_EQ(record.ToJson(), FRESH_TEXT) << pointer;
+        }
+    }
+    EXPECT_THROW(PersistentData().AssignFromJson("{}"), PersistentDataError);
 }
 
 TEST(PersistentDataTest, AnyJsonNumberReadsBack) {
+    nlohmann::json text = nlohmann::json::parse(FullRecord().ToJson());
+    text["Gold"] = nlohmann::json::parse("2.9e3");
+    text["Gem"] = -7.9;
+    text["EnemyHealth"] = nlohmann::json::parse("1e30");
+    text["TotalImprovement"]["attackPower"] = 5;
+    text["UnitData"][0]["Position"]["x"] = nlohmann::json::parse("-2E-1");
     PersistentData read;
-    read.AssignFromJson(R"({"Gold":2.9e3,"Gem":-7.9,"RebornCount":1e12,"TotalImprovement":{"attackPower":5,)"
-                        R"("criticalRate":1e39},"UnitData":[{"Position":{"x":-2E-1}}]})");
+    read.AssignFromJson(text.dump());
     EXPECT_EQ(read.Gold, 2900);
-    EXPECT_EQ(read.Gem, -7);
-    EXPECT_EQ(read.RebornCount, INT32_MAX);
+    EXPECT_EQ(read.Gem, 0) << "-7.9 reads as -7, which no game can hold";
+    EXPECT_EQ(read.EnemyHealth, INT64_MAX);
     EXPECT_EQ(read.TotalImprovement->attackPower, 5.0f);
-    EXPECT_EQ(read.TotalImprovement->criticalRate, FLT_MAX);
     EXPECT_EQ(read.UnitData[0].Position.x, -0.2f);
 }
 
@@ -100,27 +117,85 @@ TEST(PersistentDataTest, UnreadableTextLeavesTheRecordAsItWas) {
 
 TEST(PersistentDataTest, ErrorNamesTheFieldThatCannotBeRead) {
     try {
-        PersistentData().AssignFromJson(R"({"UnitData":[{},{"Position":{"y":"up"}}]})");
+        nlohmann::json text = nlohmann::json::parse(FullRecord().ToJson());
+        text["UnitData"][1]["Position"]["y"] = "up";
+        PersistentData().AssignFromJson(text.dump());
         FAIL() << "no error";
     } catch (const PersistentDataError& error) {
         EXPECT_STREQ(error.what(), "UnitData[1].Position.y is not a number");
     }
 }
 
-TEST(PersistentDataTest, WrongValuesOfAReadableRecordAreKept) {
+// A record that reads well may still hold numbers no game can reach; each must be held where the
+// game can use it, or the game crashes or wedges at every start.
+struct RangeCase {
+    const char* pointer;
+    nlohmann::json stored;
+    std::function<double(const PersistentData&)> read;
+    double expected;
+};
+
+class PersistentDataRangeTest : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(PersistentDataRangeTest, OutOfRangeValueIsHeldAndLogged) {
+    const RangeCase& c = GetParam();
+    nlohmann::json text = nlohmann::json::parse(FullRecord().ToJson());
+    text[nlohmann::json::json_pointer(c.pointer)] = c.stored;
+    const LogCapture log;
     PersistentData read;
-    read.AssignFromJson(R"({"Gold":-50,"Gem":-1,"RebornCount":-3,"EnemyNumber":9999,"EnemyHealth":-8,)"
-                        R"("TotalImprovement":{"maxUnitCount":-2,"spawnTime":-1},)"
-                        R"("HeroProfiles":[{"Level":-4}],"MonsterProfiles":[{},{},{},{},{},{},{},{},{},{},{},{}]})");
-    EXPECT_EQ(read.Gold, -50);
-    EXPECT_EQ(read.Gem, -1);
-    EXPECT_EQ(read.RebornCount, -3);
-    EXPECT_EQ(read.EnemyNumber, 9999);
-    EXPECT_EQ(read.EnemyHealth, -8);
-    EXPECT_EQ(read.TotalImprovement->maxUnitCount, -2);
-    EXPECT_EQ(read.TotalImprovement->spawnTime, -1);
-    EXPECT_EQ(read.HeroProfiles[0].Level, -4);
-    EXPECT_EQ(read.MonsterProfiles.size(), 12u);
+    read.AssignFromJson(text.dump());
+    EXPECT_EQ(c.read(read), c.expected);
+    EXPECT_THAT(log.Text(), testing::HasSubstr("is outside")) << "the change is logged";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PersistentDataRangeTest,
+    testing::Values(
+        RangeCase{"/Gold", -50, [](const PersistentData& r) { return r.Gold; }, 0},
+        RangeCase{"/Gem", -1, [](const PersistentData& r) { return r.Gem; }, 0},
+        RangeCase{"/RebornCount", -1, [](const PersistentData& r) { return r.RebornCount; }, 0},
+        RangeCase{"/RebornCount", INT32_MIN, [](const PersistentData& r) { return r.RebornCount; }, 0},
+        RangeCase{"/RebornCount", 1e12, [](const PersistentData& r) { return r.RebornCount; }, 100},
+        RangeCase{"/RebornPoint", -9, [](const PersistentData& r) { return r.RebornPoint; }, 0},
+        RangeCase{"/EnemyNumber", -3, [](const PersistentData& r) { return r.EnemyNumber; }, 0},
+        RangeCase{"/EnemyHealth", -8, [](const PersistentData& r) { return r.EnemyHealth; }, -1},
+        RangeCase{"/TotalImprovement/maxUnitCount", INT32_MAX,
+                  [](const PersistentData& r) { return r.TotalImprovement->maxUnitCount; }, 500},
+        RangeCase{"/TotalImprovement/maxUnitCount", -2,
+                  [](const PersistentData& r) { return r.TotalImprovement->maxUnitCount; }, 5},
+        RangeCase{"/TotalImprovement/spawnTime", 0,
+                  [](const PersistentData& r) { return r.TotalImprovement->spawnTime; }, 0.1f},
+        RangeCase{"/TotalImprovement/criticalRate", 1e39,
+                  [](const PersistentData& r) { return r.TotalImprovement->criticalRate; }, 100},
+        RangeCase{"/TotalImprovement/attackPower", -1000,
+                  [](const PersistentData& r) { return r.TotalImprovement->attackPower; }, 0},
+        RangeCase{"/TimedItemStatus/gemTimePassed", -5,
+                  [](const PersistentData& r) { return r.TimedItemStatus->gemTimePassed; }, 0},
+        RangeCase{"/HeroProfiles/0/Level", -4, [](const PersistentData& r) { return r.HeroProfiles[0].Level; }, 0},
+        RangeCase{"/ItemProfiles/0/Level", INT32_MAX,
+                  [](const PersistentData& r) { return r.ItemProfiles[0].Level; }, 1'000'000},
+        RangeCase{"/UnitData/0/RemainAttackTime", -2,
+                  [](const PersistentData& r) { return r.UnitData[0].RemainAttackTime; }, 0}),
+    // Named by field and value: "/RebornCount" stored -1 is RebornCount_Minus1.
+    [](const testing::TestParamInfo<RangeCase>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.pointer) + "/" + info.param.stored.dump()) {
+            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+            if (c == '-') name += "Minus";
+            if (c == '/' && !name.empty()) name += '_';
+        }
+        return name;
+    });
+
+TEST(PersistentDataTest, HeroesBeyondThePopulationLimitAreDroppedWithOneLine) {
+    PersistentData written = FullRecord();
+    written.TotalImprovement->maxUnitCount = 30;
+    written.UnitData.assign(100'000, UnitPersistentData{1, 10, {0, 0, 0}, 0});
+    const LogCapture log;
+    PersistentData read;
+    read.AssignFromJson(written.ToJson());
+    EXPECT_EQ(read.UnitData.size(), 30u);
+    EXPECT_THAT(log.Text(), testing::HasSubstr("100000 heroes on the field, 30 fit"));
 }
 
 struct RepairCase {

@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/store/StoreSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
 #include "game/core/Game.h"
 #include "game/field/Unit.h"
@@ -31,6 +32,7 @@ MainSceneHarness::MainSceneHarness(const Options& options) {
     if (renderer_) engine_->AddSystem<engine::SceneRenderer>(*renderer_);
     MainScene::Services services;
     services.reviewPrompt = options.reviewPrompt;
+    if (options.services) options.services(*engine_, services);
     MainScene::Register(*engine_, services);
     CloudManager::PersistentData = options.record;
     engine_->LoadScene(MainScene::NAME);
@@ -67,6 +69,22 @@ void MainSceneHarness::Drag(engine::Vector2 fromScreen, engine::Vector2 toScreen
     }
     pointer.PointerUp(toScreen);
     RunFrames(1);
+}
+
+void MainSceneHarness::Tap(engine::Vector2 screen) { Hold(screen, 0); }
+
+void MainSceneHarness::Hold(engine::Vector2 screen, float seconds) {
+    engine::PointerInput& pointer = engine::PointerInput::Instance();
+    pointer.PointerDown(screen);
+    RunFrames(1);
+    if (seconds > 0) Step(seconds);
+    pointer.PointerUp(screen);
+    RunFrames(1);
+}
+
+engine::Vector2 MainSceneHarness::CentreOf(const engine::Component& element) {
+    const engine::Rect rect = element.gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
 }
 
 bool MainSceneHarness::SavePng(const std::string& path) {

@@ -5,6 +5,7 @@
 // first frame, so every Start has run and the first monster stands. Tests
 // step it in frames of 1/60 s (at most one fixed step of 0.02 s each).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +18,9 @@
 #include "game/scenes/MainScene.h"
 
 namespace engine {
+class Component;
 class Renderer;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -31,6 +33,9 @@ public:
         uint32_t seed = 1;
         bool draw = false;  // a scene renderer on a headless renderer (needed for SavePng)
         platform::ReviewPrompt* reviewPrompt = nullptr;
+        // Called once the engine exists, before the scene is built: where a test makes the stand-in
+        // services that answer through the engine's queue and hands them to the scene.
+        std::function<void(engine::Engine&, MainScene::Services&)> services{};
         std::string locale = "en";  // stored before the scene reads it
         PersistentData record{};    // the save record the scene starts from (a new game)
     };
@@ -58,6 +63,13 @@ public:
     static engine::Vector2 ToScreen(engine::Vector3 world);
     // A real gesture through the pointer input: press, move in small steps, release, a frame between each.
     void Drag(engine::Vector2 fromScreen, engine::Vector2 toScreen);
+
+    // A press and release at one point, a frame between: a tap of a finger.
+    void Tap(engine::Vector2 screen);
+    // A press held for this many seconds of frames, then released.
+    void Hold(engine::Vector2 screen, float seconds);
+    // Where a finger taps to press this element: the middle of its rectangle on the screen.
+    static engine::Vector2 CentreOf(const engine::Component& element);
 
     // Draws the current frame and writes it; false without a renderer.
     bool SavePng(const std::string& path);

@@ -13,6 +13,8 @@
 #include "game/save/CloudManager.h"
 #include "game/title/TitleSceneHarness.h"
 #include "game/title/TitleSceneManager.h"
+#include "game/ui/CollectionWindow.h"
+#include "game/ui/ConfirmationDialog.h"
 #include "game/ui/ToastManager.h"
 
 namespace game {
@@ -75,6 +77,46 @@ TEST(AndroidEscapeManagerTest, QuittingFromTheTitleWritesNoRecord) {
     PressBack(title);
     EXPECT_TRUE(title.engine().QuitRequested());
     EXPECT_FALSE(title.store().HasKey(CloudManager::PERSISTENT_DATA_KEY));
+}
+
+// Two windows open, one over the other: each press closes the topmost, and only then does the quit run.
+TEST(AndroidEscapeManagerTest, PressesCloseTheTopmostOpenThingBeforeQuitting) {
+    TitleSceneHarness title({.beforeStart = SkipHelp});
+    title.manager().OnStartButtonClick();
+    title.RunFrames(2);
+    ASSERT_EQ(title.engine().activeSceneName(), "MainScene");
+    CollectionWindow& book = *CollectionWindow::Instance;
+    ConfirmationDialog& dialog = *ConfirmationDialog::Instance;
+    book.OpenCollectionWindow();
+    bool cancelled = false;
+    bool confirmed = false;
+    dialog.ShowOkCancel("t", "m", [&] { confirmed = true; }, [&] { cancelled = true; });
+    ToastManager::Instance->toastText->SetText("");
+
+    PressBack(title);
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_TRUE(cancelled && !confirmed) << "back answers the dialog as Cancel";
+    EXPECT_TRUE(book.collectionWindow->activeSelf());
+    PressBack(title);
+    EXPECT_FALSE(book.collectionWindow->activeSelf());
+    EXPECT_EQ(ToastManager::Instance->toastText->text(), "") << "closing warns of nothing";
+    EXPECT_FALSE(title.engine().QuitRequested());
+
+    PressBack(title);
+    EXPECT_EQ(ToastManager::Instance->toastText->text(), "One more touch to Quit.");
+    PressBack(title);
+    EXPECT_TRUE(title.engine().QuitRequested());
+}
+
+TEST(AndroidEscapeManagerTest, BackClosesTheTitlesHelpWithoutCountingTowardQuit) {
+    TitleSceneHarness title;
+    PressBack(title);  // warned: the next press would quit
+    title.manager().OpenHelpPanel();
+    PressBack(title);
+    EXPECT_FALSE(title.manager().HelpPanel->activeSelf());
+    EXPECT_FALSE(title.engine().QuitRequested());
+    PressBack(title);
+    EXPECT_FALSE(title.engine().QuitRequested()) << "the count restarted when the help closed";
 }
 
 TEST(AndroidEscapeManagerTest, OneWatchServesEveryScene) {

@@ -83,7 +83,7 @@ TEST_F(CollectionPanelTest, CombineLockHoldsForEveryKindOfCombining) {
     field.Drag(Grip(first), MainSceneHarness::ToScreen(second.transform().position() + engine::Vector3{0, 0.25f, 0}));
     EXPECT_EQ(CountOf(2), 2);
     UnitGenerator::Instance->MagneticUnits();
-    EXPECT_EQ(first.State, UnitState::Idle);
+    EXPECT_EQ(first.State(), UnitState::Idle);
     game().StartRoutine(game().DoBatchCombine());
     EXPECT_EQ(game().Gem(), 100);
     EXPECT_EQ(ToastManager::Instance->toastText->text(), "No Combinable heroes. Item using stopped.");
@@ -110,8 +110,8 @@ TEST_F(CollectionPanelTest, AttackLockStopsEveryHeroOfThatNumberAtOnce) {
     panel().CloseNewCollectionPanel();
     field.Step(3);
     EXPECT_EQ(enemy.Health(), enemy.MaxHealth);
-    EXPECT_EQ(locked.State, UnitState::Idle);
-    EXPECT_EQ(other.State, UnitState::Idle);
+    EXPECT_EQ(locked.State(), UnitState::Idle);
+    EXPECT_EQ(other.State(), UnitState::Idle);
 
     Open(1);
     panel().AttackingLockToggle->Press();

@@ -83,7 +83,7 @@ TEST_F(GUIControllerTest, StatusLabelsShowGroupedMoneyAndThePopulation) {
 
 TEST_F(GUIControllerTest, DamageNumberRisesFortyUnitsAndReturnsToItsPool) {
     const int idle = pools->OutlineNumberPool.IdleCount();
-    hud->AddDamageText(1234.6f, WorldAt({100, 200}), "#ff0000");
+    hud->AddDamageText(1235, WorldAt({100, 200}), "#ff0000");
     EXPECT_EQ(pools->OutlineNumberPool.IdleCount(), idle - 1);
 
     // The pool hands out the instance idle longest: find the one in flight under the number layer.
