@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiInput.h"
 #include "game/art/ContactSheetScene.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/autoplay/PacingReport.h"
 #include "game/content/ContentLoader.h"
 #include "game/save/CloudManager.h"
 #include "game/save/GameServicesIds.h"
@@ -67,6 +70,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    std::optional<game::AutoplayProfile> profile;
+    if (!options.autoplay.empty() && !(profile = game::AutoplayProfile::Named(options.autoplay))) {
+        std::fprintf(stderr, "herofold: unknown --autoplay profile '%s' (known: %s)\n", options.autoplay.c_str(),
+                     game::AutoplayProfile::Names().c_str());
+        return 2;
+    }
+
     const std::string firstScene = options.scene.empty() ? game::TitleScene::NAME : options.scene;
     if (!knownScene(firstScene)) {
         std::fprintf(stderr, "herofold: unknown scene '%s'\n", firstScene.c_str());
@@ -96,8 +106,9 @@ int main(int argc, char** argv) {
     }
     engine::AudioSystem audio;
 
+    const uint32_t seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
     engine::Engine engine({.headless = options.headless,
-                           .seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr))),
+                           .seed = seed,
                            .skipDrawing = options.headless});
     engine.AddSystem<engine::StoreSystem>(engine::KeyValueStore::DefaultPath(folder));
     engine.AddSystem<engine::QuitSignals>(engine);
@@ -109,6 +120,7 @@ int main(int argc, char** argv) {
     engine.AddSystem<engine::UiInput>();
     engine.AddSystem<engine::TweenManager>();
     auto& sceneRenderer = engine.AddSystem<engine::SceneRenderer>(*renderer);
+    game::AutoplayBot* bot = profile ? &engine.AddSystem<game::AutoplayBot>(engine, *profile, !options.headless) : nullptr;
 
     platform::StandInReviewPrompt reviewPrompt(folder, engine.mainThread());
     platform::StandInGameServices gameServices(folder, engine.mainThread(), game::GameServicesIds::StandInConfig());
@@ -133,6 +145,11 @@ int main(int argc, char** argv) {
         renderer->CaptureNextFrame();
         sceneRenderer.DrawFrame(engine.scene());
         if (!renderer->SavePng(options.screenshot)) return 1;
+    }
+    if (bot && !options.reportDir.empty() &&
+        !game::PacingReport::Write(bot->Log(), bot->profile().name, seed, options.reportDir)) {
+        std::fprintf(stderr, "herofold: the report could not be written to %s\n", options.reportDir.c_str());
+        return 1;
     }
     return 0;
 }

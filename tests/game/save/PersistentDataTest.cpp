@@ -1,14 +1,12 @@
 // The save record's text, read and written without a scene.
 #include "game/save/PersistentData.h"
 
-#include <gtest/gtest.h>
-
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <cctype>
 #include <cfloat>
 #include <functional>
-#include <string>
 #include <nlohmann/json.hpp>
 
 #include "game/save/PersistentDataError.h"
@@ -176,15 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const PersistentData& r) { return r.ItemProfiles[0].Level; }, 1'000'000},
         RangeCase{"/UnitData/0/RemainAttackTime", -2,
                   [](const PersistentData& r) { return r.UnitData[0].RemainAttackTime; }, 0}),
-    // Named by field and value: "/RebornCount" stored -1 is RebornCount_Minus1.
+    // The field's path, and the case's place among those of the same field.
     [](const testing::TestParamInfo<RangeCase>& info) {
         std::string name;
-        for (const char c : std::string(info.param.pointer) + "/" + info.param.stored.dump()) {
-            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-            if (c == '-') name += "Minus";
-            if (c == '/' && !name.empty()) name += '_';
-        }
-        return name;
+        for (const char* c = info.param.pointer + 1; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name + "_" + std::to_string(info.index);
     });
 
 TEST(PersistentDataTest, HeroesBeyondThePopulationLimitAreDroppedWithOneLine) {
