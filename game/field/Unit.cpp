@@ -10,10 +10,10 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Physics2D.h"
 #include "engine/tween/TweenManager.h"
+#include "game/art/ArtLibrary.h"
 #include "game/core/Game.h"
 #include "game/economy/HeroProfile.h"
 #include "game/field/ComponentPoolManager.h"
-#include "game/field/HeroSprites.h"
 #include "game/field/UnitGenerator.h"
 #include "game/field/UnitLook.h"
 #include "game/field/UnitPrefab.h"
@@ -41,7 +41,7 @@ void Unit::AssignHeroProfile(const HeroProfile& hero) {
     AttackPower = hero.AttackPower;
     AttackTime = hero.AttackTime;
     AttackSpeed = hero.AttackSpeed;
-    if (m_spriteRenderer) m_spriteRenderer->sprite = HeroSprites::Get(hero);
+    if (m_spriteRenderer) m_spriteRenderer->sprite = ArtLibrary::HeroSprite(hero.Number);
     if (m_look) m_look->ShowNumber(hero.Number);
 }
 

@@ -12,7 +12,6 @@
 #include "game/art/HeroArt.h"
 #include "game/art/UnitMarkArt.h"
 #include "game/core/Game.h"
-#include "game/field/HeroSprites.h"
 #include "game/field/SpriteFactory.h"
 #include "game/field/Unit.h"
 
@@ -40,7 +39,7 @@ void UnitLook::ShowNumber(int number) {
     plate->sprite = SpriteFactory::Get("unit-plate-" + digits, [digits] { return UnitMarkArt::Plate(digits); },
                                        {1, 0.5f}, SCREEN_PIXELS_PER_UNIT);
     // The picture's plate sits at its lower right, a few pixels above the feet.
-    const float pixels = HeroSprites::PixelsPerUnit(number);
+    const float pixels = HeroArt::PixelsPerUnit(number);
     plate->transform().SetLocalPosition({float(HeroArt::WIDTH) / 2 / pixels + 0.04f, 2.5f / pixels, 0});
 }
 
