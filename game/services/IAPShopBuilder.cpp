@@ -7,12 +7,12 @@
 #include "engine/core/Scene.h"
 #include "engine/system/AppInfo.h"
 #include "engine/theme/Theme.h"
-#include "engine/theme/ThemeArt.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/services/IAPShop.h"
+#include "game/ui/CurrencyLook.h"
 #include "game/services/ServicesArt.h"
 #include "game/ui/GUIController.h"
 #include "game/ui/LocaleWidgets.h"
@@ -44,8 +44,8 @@ void ProductRow(engine::GameObject& window, int index, const std::string& produc
     auto& gem = Theme::Element(row.gameObject(), "Gem").AddComponent<engine::Image>();
     const float size = 64 + 12 * static_cast<float>(index);
     Theme::RectOf(gem.gameObject()).Place({0, 0.5f}, {size, size}, {70 - size / 2, 0});
-    gem.sprite = engine::ThemeArt::Gem();
-    if (!gem.sprite.texture) gem.color = Theme::GEM;
+    gem.sprite = CurrencyLook::Gem();
+    if (!gem.sprite.texture) gem.color = CurrencyLook::GEM;
     gem.preserveAspect = true;
     gem.raycastTarget = false;
 

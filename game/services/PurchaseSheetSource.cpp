@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/theme/ThemeArt.h"
 #include "game/locale/LanguageManager.h"
 #include "game/services/IAPShop.h"
+#include "game/ui/CurrencyLook.h"
 #include "platform/StandInPurchases.h"
 
 namespace game {
@@ -25,7 +25,7 @@ std::optional<StandInSheetView> PurchaseSheetSource::Pending() {
     if (!pending) return std::nullopt;
     const std::string name = IAPShop::Instance ? IAPShop::Instance->ProductName(*pending) : pending->title;
     StandInSheetView view;
-    view.icon = engine::ThemeArt::Gem();
+    view.icon = CurrencyLook::Gem();
     view.title = KoEn("결제 확인", "Confirm Payment");
     view.message = KoEn(name + "\n" + pending->priceText + "\n\n테스트 결제이며 실제로 청구되지 않습니다.",
                         name + "\n" + pending->priceText + "\n\nA test payment: nothing is charged.");

@@ -134,7 +134,8 @@ TEST_P(StoreSheetsTest, AdSheetCountsDownToTheReward) {
     EXPECT_EQ(paid, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, StoreSheetsTest, testing::Values("en", "ko"));
+INSTANTIATE_TEST_SUITE_P(Locales, StoreSheetsTest, testing::Values("en", "ko"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace game
