@@ -12,10 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ContentError.h"
-#include "game/content/HeroCatalogLoader.h"
-#include "game/content/ItemCatalogLoader.h"
-#include "game/content/MonsterCatalogLoader.h"
-#include "game/content/PricePolicyLoader.h"
+#include "game/content/ContentLoader.h"
 #include "game/art/ArtLibrary.h"
 #include "game/boosts/BoostIndicatorsBuilder.h"
 #include "game/core/Game.h"
@@ -32,6 +29,7 @@
 #include "game/field/UnitPrefab.h"
 #include "game/locale/LanguageManager.h"
 #include "game/save/SaveStatusNotice.h"
+#include "game/scenes/ContentErrorScreen.h"
 #include "game/services/AdIds.h"
 #include "game/services/AdsManager.h"
 #include "game/services/IAPShopBuilder.h"
@@ -51,7 +49,6 @@
 #include "game/ui/OptionsPanelBuilder.h"
 #include "game/ui/ShopPanelBuilder.h"
 #include "game/ui/SoundBuilder.h"
-#include "game/ui/SoundManager.h"
 #include "game/ui/ToastBuilder.h"
 
 namespace game {
@@ -115,18 +112,13 @@ engine::GameObject& BuildRebornButton(engine::GameObject& canvas, Game& game) {
     return button;
 }
 
-void LoadCatalogs(Game& game, const std::filesystem::path& folder) {
-    try {
-        game.HeroProfiles = HeroCatalogLoader::Load(folder);
-        game.MonsterProfiles = MonsterCatalogLoader::Load(folder);
-        game.ItemProfiles = ItemCatalogLoader::Load(folder);
-        game.PricePolicy = PricePolicyLoader::Load(folder);
-        // The pictures follow the catalogs' sprite names, also for a content folder other than the shipped one.
-        ArtLibrary::Register(game.HeroProfiles, game.MonsterProfiles, game.ItemProfiles);
-    } catch (const ContentError& error) {
-        for (const std::string& problem : error.Problems()) engine::Log::Error(problem);
-        throw;
-    }
+void LoadCatalogs(Game& game, GameContent content) {
+    game.HeroProfiles = std::move(content.HeroProfiles);
+    game.MonsterProfiles = std::move(content.MonsterProfiles);
+    game.ItemProfiles = std::move(content.ItemProfiles);
+    game.PricePolicy = std::move(content.PricePolicy);
+    // The pictures follow the catalogs' sprite names, also for a content folder other than the shipped one.
+    ArtLibrary::Register(game.HeroProfiles, game.MonsterProfiles, game.ItemProfiles);
 }
 
 engine::Transform& BuildPoint(engine::Scene& scene, const char* name, engine::Vector3 position) {
@@ -139,6 +131,15 @@ engine::Transform& BuildPoint(engine::Scene& scene, const char* name, engine::Ve
 
 void MainScene::Build(engine::Scene& scene, const Services& services) {
     engine::Scene::ConstructionScope scope(scene);
+    // Every file and the checks across them first: a broken one shows what is wrong instead of the game.
+    GameContent content;
+    try {
+        content = ContentLoader::Load(services.contentFolder);
+    } catch (const ContentError& error) {
+        for (const std::string& problem : error.Problems()) engine::Log::Error(problem);
+        ContentErrorScreen::Build(scene, error.Problems());
+        return;
+    }
     // Creation steps run in this order: the language and the sound come before everything that uses them.
     scene.CreateObject("LanguageManager").AddComponent<LanguageManager>(services.contentFolder);
     SoundBuilder::Build(scene, services.audio, services.contentFolder);
@@ -148,7 +149,7 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     ShopManager& shops = scene.CreateObject("ShopManager").AddComponent<ShopManager>();
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();
-    LoadCatalogs(game, services.contentFolder);
+    LoadCatalogs(game, std::move(content));
     StageBackgrounds::Build(scene, static_cast<int>(game.MonsterProfiles.size()));
 
     engine::GameObject& canvas = BuildCanvas(scene, "Canvas", GAME_CANVAS_ORDER);
@@ -174,10 +175,10 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     engine::GameObject& overlay = BuildCanvas(scene, "OverlayCanvas", OVERLAY_CANVAS_ORDER);
     OptionManager& options = OptionsPanelBuilder::Build(overlay);
     PlaceOnScreen(OptionsPanelBuilder::BuildOpenButton(canvas, options).gameObject(), OPTIONS_BUTTON);
-    IAPShopBuilder::BuildOpenButton(hud, IAPShopBuilder::Build(overlay, services.purchases));
     ImprovementStatusWindow& status = ImprovementStatusWindowBuilder::Build(overlay);
     stageLine.onClick.AddListener([&status] { status.OpenImprovementStatusWindow(); });
     RebornScreenBuilder::BuildScreen(overlay, game);
+    IAPShopBuilder::BuildOpenButton(hud, IAPShopBuilder::Build(overlay, services.purchases));
     ToastBuilder::Build(overlay);
     overlay.AddComponent<SaveStatusNotice>();
     DialogBuilder::Build(overlay);

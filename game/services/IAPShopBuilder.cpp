@@ -14,6 +14,7 @@
 #include "game/services/IAPShop.h"
 #include "game/ui/CurrencyLook.h"
 #include "game/services/ServicesArt.h"
+#include "game/ui/CurrencyLook.h"
 #include "game/ui/GUIController.h"
 #include "game/ui/LocaleWidgets.h"
 #include "game/ui/NumberFormat.h"
