@@ -18,6 +18,7 @@
 #include "game/ui/GUIController.h"
 #include "game/ui/LocaleWidgets.h"
 #include "game/ui/NumberFormat.h"
+#include "game/ui/SoundManager.h"
 #include "platform/InAppPurchases.h"
 
 namespace game {
@@ -71,7 +72,10 @@ void ProductRow(engine::GameObject& window, int index, const std::string& produc
                                               Theme::ButtonStyle::Primary, PRICE_BUTTON);
     Theme::RectOf(price.gameObject()).Place({1, 0.5f}, PRICE_BUTTON, {-20, 0});
     price.interactable = product != nullptr;
-    price.onClick.AddListener([purchases, productId] { purchases->Purchase(productId); });
+    price.onClick.AddListener([purchases, productId] {
+        SoundManager::Instance->PlayUIClickSound();
+        purchases->Purchase(productId);
+    });
 }
 
 }  // namespace
