@@ -100,6 +100,11 @@ PurchaseProcessingResult IAPShop::OnPurchaseComplete(const platform::Product& pr
         Toast(KoEn("알 수 없는 상품입니다", "Unknown Item"));
         return PurchaseProcessingResult::Complete;
     }
+    // The granted ids are kept one a line: an id with a line break could pass for others.
+    if (product.transactionId.find_first_of("\r\n") != std::string::npos) {
+        engine::Log::Error("Buy: " + product.id + " has a transaction id with a line break; left with the store");
+        return PurchaseProcessingResult::Pending;
+    }
     if (!product.transactionId.empty() && WasGranted(product.transactionId)) {
         engine::Log::Info("Buy: " + product.id + " (" + product.transactionId + ") was granted already");
         return PurchaseProcessingResult::Complete;

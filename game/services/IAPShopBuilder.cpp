@@ -7,17 +7,18 @@
 #include "engine/core/Scene.h"
 #include "engine/system/AppInfo.h"
 #include "engine/theme/Theme.h"
-#include "engine/theme/ThemeArt.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/services/IAPShop.h"
+#include "game/ui/CurrencyLook.h"
 #include "game/services/ServicesArt.h"
 #include "game/ui/CurrencyLook.h"
 #include "game/ui/GUIController.h"
 #include "game/ui/LocaleWidgets.h"
 #include "game/ui/NumberFormat.h"
+#include "game/ui/SoundManager.h"
 #include "platform/InAppPurchases.h"
 
 namespace game {
@@ -71,7 +72,10 @@ void ProductRow(engine::GameObject& window, int index, const std::string& produc
                                               Theme::ButtonStyle::Primary, PRICE_BUTTON);
     Theme::RectOf(price.gameObject()).Place({1, 0.5f}, PRICE_BUTTON, {-20, 0});
     price.interactable = product != nullptr;
-    price.onClick.AddListener([purchases, productId] { purchases->Purchase(productId); });
+    price.onClick.AddListener([purchases, productId] {
+        SoundManager::Instance->PlayUIClickSound();
+        purchases->Purchase(productId);
+    });
 }
 
 }  // namespace

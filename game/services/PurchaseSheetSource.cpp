@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/theme/ThemeArt.h"
 #include "game/locale/LanguageManager.h"
 #include "game/services/IAPShop.h"
 #include "game/ui/CurrencyLook.h"

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "game/support/MainSceneHarness.h"
 #include "game/ui/ToastManager.h"
 #include "platform/StandInPurchases.h"
+#include "platform/TransactionLog.h"
 
 namespace game {
 namespace {
@@ -120,6 +122,16 @@ TEST_F(IAPShopTest, UnknownProductChangesNothingStored) {
     EXPECT_EQ(engine::StoreSystem::Store().GetString(IAPShop::GRANTED_PURCHASES_KEY), grantedBefore);
 }
 
+// A transaction id read from the store's file that could not be told apart from others once kept.
+TEST_F(IAPShopTest, PurchaseWithALineBreakInItsTransactionIdIsLeftWithTheStore) {
+    field = Start();
+    IAPShop::Instance->OnPurchaseComplete(Product(".gem1000", "T1"));
+    EXPECT_EQ(IAPShop::Instance->OnPurchaseComplete(Product(".gem1000", "T2\nT3")), PurchaseProcessingResult::Pending);
+    EXPECT_EQ(field->game().Gem(), 1010);
+    EXPECT_EQ(IAPShop::Instance->OnPurchaseComplete(Product(".gem1000", "T3")), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(field->game().Gem(), 2010) << "T3 was not taken for granted";
+}
+
 // The panel's price buttons are the store's purchase buttons; the store's sheet pays or fails.
 TEST_F(IAPShopTest, PanelButtonBuysThroughTheStoreAndFailuresChangeNothing) {
     field = Start();
@@ -171,6 +183,25 @@ TEST_F(IAPShopTest, PurchasePaidWhileTheGameWasDownIsGrantedAtTheNextStart) {
     field = Start();
     field->RunFrames(3);
     EXPECT_EQ(field->game().Gem(), 15010) << "granted once";
+}
+
+TEST_F(IAPShopTest, DamagedStoreFileIsKeptAsideAndTheStoreStillSells) {
+    for (const char* damaged : {"{\"transactions\": [", "{\"transactions\": [{\"id\": \"T1\", \"productId\": 7}]}"}) {
+        std::ofstream(Folder() / platform::TransactionLog::FILE_NAME) << damaged;
+        field = Start();
+        field->RunFrames(3);
+        const int64_t gems = field->game().Gem();
+        store->Purchase(IAPShop::Instance->GEM_1000);
+        store->CompletePurchase();
+        field->RunFrames(3);
+        EXPECT_EQ(field->game().Gem(), gems + 1000) << damaged;
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+            kept += entry.path().filename().string().rfind(std::string(platform::TransactionLog::FILE_NAME) + ".corrupt-", 0) == 0;
+        }
+        EXPECT_GE(kept, 1) << damaged;
+        std::filesystem::remove(Folder() / platform::TransactionLog::FILE_NAME);
+    }
 }
 
 // A store that cannot keep the grant: the store is told to hand the purchase over again.
