@@ -27,6 +27,7 @@
 #include "game/art/ContactSheetScene.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/PacingReport.h"
+#include "game/content/ContentLoader.h"
 #include "game/save/CloudManager.h"
 #include "game/save/GameServicesIds.h"
 #include "game/scenes/MainScene.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
         folder = *prepared.folder;
     }
     if (!folder.empty()) engine::Log::SetFile((std::filesystem::path(folder) / "herofold.log").string());
+    const std::filesystem::path content = game::ContentLoader::DefaultFolder();
+    engine::Log::Info("Content folder: " + content.string());
 
     std::unique_ptr<engine::Renderer> renderer =
         options.headless ? engine::Renderer::CreateHeadless() : engine::Renderer::CreateWindowed();
@@ -126,8 +129,8 @@ int main(int argc, char** argv) {
     sheets.AddSource(std::make_unique<game::ReviewSheetSource>(reviewPrompt));
     engine::RegisterShowcaseScene(engine);
     game::ContactSheetScene::Register(engine);
-    game::TitleScene::Register(engine, {.audio = &audio});
-    game::MainScene::Register(engine, {.audio = &audio, .reviewPrompt = &reviewPrompt});
+    game::TitleScene::Register(engine, {.audio = &audio, .contentFolder = content});
+    game::MainScene::Register(engine, {.audio = &audio, .reviewPrompt = &reviewPrompt, .contentFolder = content});
 
     // The title scene reads the saved game; any other first scene must find it read, or its
     // first save would replace the player's game with a new one.

@@ -15,7 +15,7 @@ std::optional<std::pair<Unit*, Unit*>> LowestPair(const Game& game, bool freeOnl
     for (Unit* unit : game.UnitList) {
         const int number = unit->Number;
         if (number < 0 || number >= highest || game.HeroProfiles[static_cast<size_t>(number)].CombineLock) continue;
-        if (freeOnly && unit->State() == UnitState::Dragging) continue;
+        if (freeOnly && (unit->State() == UnitState::Dragging || unit->State() == UnitState::Picked)) continue;
         Unit*& first = firstOfNumber[static_cast<size_t>(number)];
         if (!first) {
             first = unit;

@@ -17,7 +17,11 @@
 #include "game/content/MonsterCatalogLoader.h"
 #include "game/content/PricePolicyLoader.h"
 #include "game/art/ArtLibrary.h"
+#include "game/boosts/BoostIndicatorsBuilder.h"
 #include "game/core/Game.h"
+#include "game/economy/ImprovementStatusWindow.h"
+#include "game/economy/ImprovementStatusWindowBuilder.h"
+#include "game/economy/RebornScreenBuilder.h"
 #include "game/economy/ShopManager.h"
 #include "game/field/ComponentPoolManager.h"
 #include "game/field/FieldEffects.h"
@@ -27,6 +31,7 @@
 #include "game/field/UnitGenerator.h"
 #include "game/field/UnitPrefab.h"
 #include "game/locale/LanguageManager.h"
+#include "game/save/SaveStatusNotice.h"
 #include "game/services/AdIds.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ServicesButtonsBuilder.h"
@@ -34,6 +39,7 @@
 #include "game/stages/EnemyHPBuilder.h"
 #include "game/stages/EnemyPrefab.h"
 #include "game/stages/StageBackgrounds.h"
+#include "game/stages/StageLineBuilder.h"
 #include "game/ui/BottomBarBuilder.h"
 #include "game/ui/CollectionWindowBuilder.h"
 #include "game/ui/DialogBuilder.h"
@@ -85,7 +91,7 @@ engine::Sprite ButtonArt() {
         {0.5f, 0.5f}, engine::Sprite::DEFAULT_PIXELS_PER_UNIT, engine::TextureFilter::Linear);
 }
 
-engine::GameObject& BuildRebornButton(engine::GameObject& canvas) {
+engine::GameObject& BuildRebornButton(engine::GameObject& canvas, Game& game) {
     engine::Scene& scene = canvas.scene();
     engine::GameObject& button = scene.CreateObject("RebornButton", &canvas.transform());
     PlaceOnScreen(button, MainScene::REBORN_BUTTON);
@@ -93,8 +99,7 @@ engine::GameObject& BuildRebornButton(engine::GameObject& canvas) {
     image.sprite = ButtonArt();
     image.type = engine::Image::Type::Sliced;
     image.sliceBorder = 20;
-    // REBORN itself comes later; the press is already heard.
-    button.AddComponent<engine::Button>().onClick.AddListener([] { SoundManager::Instance->PlayUIClickSound(); });
+    button.AddComponent<engine::Button>().onClick.AddListener([&game] { game.OpenRebornUI(); });
 
     engine::GameObject& text = scene.CreateObject("Label", &button.transform());
     text.AddComponent<engine::RectTransform>().Stretch();
@@ -104,6 +109,7 @@ engine::GameObject& BuildRebornButton(engine::GameObject& canvas) {
     label.bold = true;
     label.outlineWidth = 2;
     label.outlineColor = engine::Color::Hex(0x5a1030);
+    RebornScreenBuilder::BuildFire(button, game);
     button.SetActive(false);
     return button;
 }
@@ -134,7 +140,7 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     engine::Scene::ConstructionScope scope(scene);
     // Creation steps run in this order: the language and the sound come before everything that uses them.
     scene.CreateObject("LanguageManager").AddComponent<LanguageManager>(services.contentFolder);
-    SoundBuilder::Build(scene, services.audio);
+    SoundBuilder::Build(scene, services.audio, services.contentFolder);
     scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
 
     // The shops build their rows when the scene starts, before Game applies the saved record to them.
@@ -151,8 +157,10 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     engine::Image& spawnProgress = SpawnBadgeBuilder::Build(
         canvas, engine::Camera::MainView().WorldToScreen(SPAWN_POINT).x,
         engine::ScreenSpace::REFERENCE_HEIGHT - engine::Camera::MainView().WorldToScreen(SPAWN_POINT).y);
-    engine::GameObject& rebornButton = BuildRebornButton(canvas);
+    engine::GameObject& rebornButton = BuildRebornButton(canvas, game);
     HudBuilder::Build(canvas);
+    engine::Button& stageLine = StageLineBuilder::Build(canvas, STAGE_LINE);
+    BoostIndicatorsBuilder::Build(canvas, BOOST_ROW, spawnProgress, engine::Camera::MainView().WorldToScreen(SPAWN_POINT));
     ServicesButtonsBuilder::Build(canvas, game);
 
     engine::GameObject& collectionCanvas = BuildCanvas(scene, "CollectionCanvas", COLLECTION_CANVAS_ORDER);
@@ -165,9 +173,14 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     engine::GameObject& overlay = BuildCanvas(scene, "OverlayCanvas", OVERLAY_CANVAS_ORDER);
     OptionManager& options = OptionsPanelBuilder::Build(overlay);
     PlaceOnScreen(OptionsPanelBuilder::BuildOpenButton(canvas, options).gameObject(), OPTIONS_BUTTON);
+    ImprovementStatusWindow& status = ImprovementStatusWindowBuilder::Build(overlay);
+    stageLine.onClick.AddListener([&status] { status.OpenImprovementStatusWindow(); });
+    RebornScreenBuilder::BuildScreen(overlay, game);
     ToastBuilder::Build(overlay);
+    overlay.AddComponent<SaveStatusNotice>();
     DialogBuilder::Build(overlay);
     LoadingBuilder::Build(overlay);
+    RebornScreenBuilder::BuildFade(overlay, game);
 
     auto& pools = scene.CreateObject("ComponentPoolManager").AddComponent<ComponentPoolManager>();
     pools.UnitTemplate = UnitPrefab::Make();

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/theme/Theme.h"
-#include "engine/theme/ThemeArt.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/art/ArtLibrary.h"
+#include "game/ui/CurrencyLook.h"
 #include "game/ui/GUIController.h"
 
 namespace game {
@@ -52,8 +52,8 @@ GUIController& HudBuilder::Build(engine::GameObject& canvas) {
     barRect.anchoredPosition = {0, -8};
 
     auto& hud = bar.gameObject().AddComponent<GUIController>();
-    hud.goldText = &Counter(bar.gameObject(), "Gold", engine::ThemeArt::Coin(), Theme::GOLD, 18, 210);
-    hud.gemText = &Counter(bar.gameObject(), "Gem", engine::ThemeArt::Gem(), Theme::GEM, 300, 150);
+    hud.goldText = &Counter(bar.gameObject(), "Gold", CurrencyLook::Coin(), CurrencyLook::GOLD, 18, 210);
+    hud.gemText = &Counter(bar.gameObject(), "Gem", CurrencyLook::Gem(), CurrencyLook::GEM, 300, 150);
     hud.supplyText = &Counter(bar.gameObject(), "Supply", ArtLibrary::IconSprite(Icon::Population), Theme::TEXT_LIGHT, 490, 160);
     hud.m_damageNumberBase = &numbers.transform();
     hud.CanvasRect = &Theme::RectOf(canvas);

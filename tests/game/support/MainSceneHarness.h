@@ -38,6 +38,7 @@ public:
         std::function<void(engine::Engine&, MainScene::Services&)> services{};
         std::string locale = "en";  // stored before the scene reads it
         PersistentData record{};    // the save record the scene starts from (a new game)
+        std::string storePath{};    // the store's file; empty: in memory only
     };
 
     MainSceneHarness() : MainSceneHarness(Options{}) {}
