@@ -7,6 +7,7 @@
 #include "game/economy/ShopItem.h"
 #include "game/economy/ShopManager.h"
 #include "game/field/Unit.h"
+#include "game/stages/EnemyGenerator.h"
 #include "game/support/MainSceneHarness.h"
 #include "game/ui/ConfirmationDialog.h"
 #include "game/ui/NewCollectionPanel.h"
@@ -77,6 +78,17 @@ TEST_F(AutoplayBotTest, ClosesTheNewHeroPanelAndDeclinesAQuestionItDidNotAsk) {
     EXPECT_TRUE(no);
     EXPECT_FALSE(ConfirmationDialog::Instance->IsShown());
     EXPECT_FALSE(NewCollectionPanel::Instance->IsOpen());
+}
+
+TEST_F(AutoplayBotTest, TakesTheRebornAtTheLastStage) {
+    Game& game = field.game();
+    EnemyGenerator::Instance->GenerateEnemy(static_cast<int32_t>(game.MonsterProfiles.size()) - 1);
+    AutoplayBot& bot = StartBot();
+    field.Step(10);
+    EXPECT_EQ(field.game().rebornCount, 1);
+    EXPECT_EQ(EnemyGenerator::Instance->CurrentEnemyNumber, 0);
+    ASSERT_EQ(bot.Log().reborns.size(), 1u);
+    EXPECT_GT(bot.Log().reborns[0], 0);
 }
 
 TEST_F(AutoplayBotTest, AFullFieldOfDistinctHeroesWithNothingToBuyIsAJam) {
