@@ -6,6 +6,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "game/core/Game.h"
+#include "game/economy/ShopItem.h"
+#include "game/economy/ShopManager.h"
 #include "game/field/Unit.h"
 #include "game/locale/LanguageManager.h"
 #include "game/save/CloudManager.h"
@@ -80,6 +82,24 @@ engine::Routine Game::FadeAndReborn() {
     DoReborn();
 }
 
+void Game::RestartShopRows(UtcTime now) {
+    // The rows keep copies of what they show: left alone they would still sell the old run's levels,
+    // and an item at its limit there could not be bought again in the new run.
+    ShopManager* shops = ShopManager::Instance;
+    if (!shops) return;
+    for (size_t i = 0; i < HeroProfiles.size(); ++i) {
+        ShopItem* row = shops->GetUnitItemByIndex(static_cast<int32_t>(i));
+        if (!row) continue;
+        row->SetLevel(0, ShopManager::UNIT_IMPROVEMENT_MAX_LEVEL);
+        row->SetPrice(ShopManager::CalculateUnitPrice(static_cast<int32_t>(i), 0));
+        row->ApplyShopItemData(!HeroProfiles[i].Found);
+    }
+    for (size_t i = 0; i < ItemProfiles.size(); ++i) {
+        if (ShopItem* row = shops->GetShopItemByIndex(static_cast<int32_t>(i))) row->SetNextActivateTime(now);
+    }
+    shops->RefreshBattleImprovement();
+}
+
 void Game::DoReborn() {
     SetGold(START_GOLD);
     rebornCount += 1;
@@ -113,6 +133,7 @@ void Game::DoReborn() {
         item.Level = 0;
         item.NextActivateTime = now;
     }
+    RestartShopRows(now);
 
     EnemyGenerator::Instance->DestroyCurrentEnemy();
     EnemyGenerator::Instance->GenerateEnemy(0);

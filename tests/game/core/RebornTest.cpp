@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/Game.h"
+#include "game/economy/ShopItem.h"
+#include "game/economy/ShopManager.h"
 #include "game/field/Unit.h"
 #include "game/save/CloudManager.h"
 #include "game/stages/DPSManager.h"
@@ -147,6 +149,30 @@ TEST_F(RebornTest, FirstRebornStartsANewRunAndKeepsTheGems) {
     EXPECT_TRUE(stored.UnitData.empty());
     EXPECT_EQ(stored.TotalImprovement->attackPower, 0);
     EXPECT_EQ(stored.TimedItemStatus->gemTimePassed, 0);
+}
+
+TEST_F(RebornTest, ShopRowsStartOverWithTheRun) {
+    Game& g = game();
+    ShopManager& shops = *ShopManager::Instance;
+    // The rows show what this run bought: Barracks at its limit, the first hero at level 30.
+    constexpr int BARRACKS = 10;
+    g.ItemProfiles[BARRACKS].Level = g.ItemProfiles[BARRACKS].MaxLevel;
+    shops.RefreshBattleImprovement();
+    ShopItem& hero = *shops.GetUnitItemByIndex(0);
+    hero.SetLevel(30, ShopManager::UNIT_IMPROVEMENT_MAX_LEVEL);
+    hero.SetPrice(ShopManager::CalculateUnitPrice(0, 30));
+    ASSERT_FALSE(shops.GetShopItemByIndex(BARRACKS)->CanPurchase());
+
+    Reborn();
+    const ShopItem& barracks = *shops.GetShopItemByIndex(BARRACKS);
+    EXPECT_EQ(barracks.Level(), 0);
+    EXPECT_EQ(barracks.Price(), g.PricePolicy.GetPrice(g.ItemProfiles[BARRACKS], 0));
+    EXPECT_TRUE(barracks.CanPurchase());
+    EXPECT_EQ(hero.Level(), 0);
+    EXPECT_EQ(hero.Price(), ShopManager::CalculateUnitPrice(0, 0));
+    for (std::size_t i = 0; i < g.ItemProfiles.size(); ++i) {
+        EXPECT_EQ(shops.GetShopItemByIndex(static_cast<int32_t>(i))->Level(), 0) << i;
+    }
 }
 
 TEST_F(RebornTest, FoundHeroesGrowByFourUpToTwelve) {
