@@ -36,6 +36,7 @@ public:
 
     const AutoplayProfile& profile() const { return profile_; }
     PacingLog Log() const { return recorder_.Log(); }
+    engine::Vector2 FingerPosition() const { return hand_.Position(); }
 
     void OnFrameStart() override;
     void OnObjectDestroyed(engine::GameObject& object) override;

@@ -2,6 +2,8 @@
 // the game's own state afterwards, not the bot's intentions.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/autoplay/AutoplayBot.h"
 #include "game/core/Game.h"
 #include "game/economy/ShopItem.h"
@@ -47,6 +49,20 @@ TEST_F(AutoplayBotTest, DragsOneHeroOntoItsTwin) {
     EXPECT_GE(game.UnitList.back()->Number, 1);
     EXPECT_EQ(bot.Log().merges, 1);
     EXPECT_GT(bot.Log().firstMerge, 0);
+}
+
+TEST(AutoplayCursorTest, ShowsTheFingerWhereTheBotPoints) {
+    MainSceneHarness field({.draw = true});
+    field.PauseSpawning();
+    AutoplayBot& bot = field.engine().AddSystem<AutoplayBot>(field.engine(), *AutoplayProfile::Named("relaxed"), true);
+    field.RunFrames(2);
+    ASSERT_TRUE(field.SavePng((std::filesystem::temp_directory_path() / "herofold-cursor.png").string()));
+    // The finger rests where the bot's hand is: a white ring with a dark rim, over the field's green.
+    for (const engine::Vector2 way : {engine::Vector2{1, 0}, engine::Vector2{0, 1}, engine::Vector2{-1, 0}}) {
+        const engine::Color32 ring = field.ReadPixel(bot.FingerPosition() + way * AutoplayCursor::RING_RADIUS);
+        EXPECT_GT(ring.r, 240);
+        EXPECT_GT(ring.b, 240);
+    }
 }
 
 TEST_F(AutoplayBotTest, ScrollsTheHeroShopToARowBelowTheFoldAndBuysIt) {
