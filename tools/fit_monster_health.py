@@ -24,21 +24,32 @@ import make_content  # noqa: E402
 
 # Minutes of play at which an attentive player should first stand at stage 10 b + 1 (b = 1 .. 9) and,
 # last, at the Demon King (stage 100).
-TARGET_MINUTES = [1.5, 5, 10, 17, 25, 35, 47, 60, 74, 90]
+TARGET_MINUTES = [1.5, 5, 10, 17, 26, 36, 48, 62, 76, 90]
+
+
+# Past its first REBORN a run's damage is taken to grow on as it did in its last minutes before.
+EXTRAPOLATION_SECONDS = 600
 
 
 def damage_curve(run):
-    """(seconds, damage dealt so far) of one run, every second."""
+    """(seconds, damage dealt so far) of one run every second, up to its first REBORN."""
     with open(pathlib.Path(run) / "samples.csv") as f:
-        return [(float(row["seconds"]), float(row["damage"])) for row in csv.DictReader(f)]
+        return [(float(row["seconds"]), float(row["damage"])) for row in csv.DictReader(f)
+                if row["rebornCount"] == "0"]
+
+
+def damage_of(curve, seconds):
+    if seconds < len(curve):
+        return max(curve[int(seconds)][1], 1.0)
+    end = len(curve) - 1
+    back = max(end - EXTRAPOLATION_SECONDS, 0)
+    rate = (math.log(max(curve[end][1], 1.0)) - math.log(max(curve[back][1], 1.0))) / max(end - back, 1)
+    return math.exp(math.log(max(curve[end][1], 1.0)) + rate * (seconds - end))
 
 
 def damage_at(curves, seconds):
     """The geometric mean over the runs of the damage dealt by this time."""
-    logs = []
-    for curve in curves:
-        index = min(int(seconds), len(curve) - 1)
-        logs.append(math.log(max(curve[index][1], 1.0)))
+    logs = [math.log(damage_of(curve, seconds)) for curve in curves]
     return math.exp(sum(logs) / len(logs))
 
 
