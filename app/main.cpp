@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,14 +25,25 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiInput.h"
 #include "game/art/ContactSheetScene.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/autoplay/PacingReport.h"
+#include "game/content/ContentLoader.h"
 #include "game/save/CloudManager.h"
 #include "game/save/GameServicesIds.h"
 #include "game/scenes/MainScene.h"
+#include "engine/system/AppInfo.h"
+#include "game/services/AdIds.h"
+#include "game/services/AdSheetSource.h"
 #include "game/services/GameServicesSetup.h"
+#include "game/services/IAPShop.h"
+#include "game/services/PurchaseSheetSource.h"
 #include "game/services/ReviewSheetSource.h"
 #include "game/services/StandInSheetHost.h"
 #include "game/title/TitleScene.h"
+#include "platform/StandInAdNetwork.h"
+#include "platform/StandInAdObjectNetwork.h"
 #include "platform/StandInGameServices.h"
+#include "platform/StandInPurchases.h"
 #include "platform/StandInReviewPrompt.h"
 
 namespace {
@@ -66,6 +78,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    std::optional<game::AutoplayProfile> profile;
+    if (!options.autoplay.empty() && !(profile = game::AutoplayProfile::Named(options.autoplay))) {
+        std::fprintf(stderr, "herofold: unknown --autoplay profile '%s' (known: %s)\n", options.autoplay.c_str(),
+                     game::AutoplayProfile::Names().c_str());
+        return 2;
+    }
+
     const std::string firstScene = options.scene.empty() ? game::TitleScene::NAME : options.scene;
     if (!knownScene(firstScene)) {
         std::fprintf(stderr, "herofold: unknown scene '%s'\n", firstScene.c_str());
@@ -83,6 +102,8 @@ int main(int argc, char** argv) {
         folder = *prepared.folder;
     }
     if (!folder.empty()) engine::Log::SetFile((std::filesystem::path(folder) / "herofold.log").string());
+    const std::filesystem::path content = game::ContentLoader::DefaultFolder();
+    engine::Log::Info("Content folder: " + content.string());
 
     std::unique_ptr<engine::Renderer> renderer =
         options.headless ? engine::Renderer::CreateHeadless() : engine::Renderer::CreateWindowed();
@@ -93,8 +114,9 @@ int main(int argc, char** argv) {
     }
     engine::AudioSystem audio;
 
+    const uint32_t seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
     engine::Engine engine({.headless = options.headless,
-                           .seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr))),
+                           .seed = seed,
                            .skipDrawing = options.headless});
     engine.AddSystem<engine::StoreSystem>(engine::KeyValueStore::DefaultPath(folder));
     engine.AddSystem<engine::QuitSignals>(engine);
@@ -106,16 +128,31 @@ int main(int argc, char** argv) {
     engine.AddSystem<engine::UiInput>();
     engine.AddSystem<engine::TweenManager>();
     auto& sceneRenderer = engine.AddSystem<engine::SceneRenderer>(*renderer);
+    game::AutoplayBot* bot = profile ? &engine.AddSystem<game::AutoplayBot>(engine, *profile, !options.headless) : nullptr;
 
     platform::StandInReviewPrompt reviewPrompt(folder, engine.mainThread());
     platform::StandInGameServices gameServices(folder, engine.mainThread(), game::GameServicesIds::StandInConfig());
     // Hands the client to CloudManager and keeps the services' sheets on screen across scenes.
     game::StandInSheetHost& sheets = game::GameServicesSetup::Install(engine.scene(), gameServices);
     sheets.AddSource(std::make_unique<game::ReviewSheetSource>(reviewPrompt));
+    platform::StandInAdObjectNetwork primaryAds(folder, engine.mainThread(), game::AdIds::PRIMARY_NETWORK,
+                                                game::AdIds::PrimaryAdUnits());
+    platform::StandInAdNetwork secondaryAds(
+        folder, engine.mainThread(), {game::AdIds::SECONDARY_NETWORK, game::AdIds::SecondaryPlacements(), true});
+    platform::StandInPurchases purchases(folder, engine.mainThread(),
+                                         game::IAPShop::StandInCatalog(engine::AppInfo::Identifier()));
+    sheets.AddSource(std::make_unique<game::AdSheetSource>(primaryAds.Network()));
+    sheets.AddSource(std::make_unique<game::AdSheetSource>(secondaryAds));
+    sheets.AddSource(std::make_unique<game::PurchaseSheetSource>(purchases));
     engine::RegisterShowcaseScene(engine);
     game::ContactSheetScene::Register(engine);
-    game::TitleScene::Register(engine, {.audio = &audio});
-    game::MainScene::Register(engine, {.audio = &audio, .reviewPrompt = &reviewPrompt});
+    game::TitleScene::Register(engine, {.audio = &audio, .contentFolder = content});
+    game::MainScene::Register(engine, {.audio = &audio,
+                                       .reviewPrompt = &reviewPrompt,
+                                       .primaryAds = &primaryAds,
+                                       .secondaryAds = &secondaryAds,
+                                       .purchases = &purchases,
+                                       .contentFolder = content});
 
     // The title scene reads the saved game; any other first scene must find it read, or its
     // first save would replace the player's game with a new one.
@@ -130,6 +167,11 @@ int main(int argc, char** argv) {
         renderer->CaptureNextFrame();
         sceneRenderer.DrawFrame(engine.scene());
         if (!renderer->SavePng(options.screenshot)) return 1;
+    }
+    if (bot && !options.reportDir.empty() &&
+        !game::PacingReport::Write(bot->Log(), bot->profile().name, seed, options.reportDir)) {
+        std::fprintf(stderr, "herofold: the report could not be written to %s\n", options.reportDir.c_str());
+        return 1;
     }
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "game/art/ParticleArt.h"
 #include "game/audio/MusicLoader.h"
 #include "game/audio/MusicSynth.h"
+#include "game/content/ContentLoader.h"
 #include "game/ui/SoundBank.h"
 
 namespace {
@@ -51,7 +52,7 @@ void MakeEffects() {
 
 void RenderMusic() {
     for (const char* file : {game::SoundBank::TITLE_MUSIC_FILE, game::SoundBank::MAIN_MUSIC_FILE}) {
-        benchmark::DoNotOptimize(game::MusicSynth::Render(game::MusicLoader::Load(HEROFOLD_CONTENT_DIR, file)));
+        benchmark::DoNotOptimize(game::MusicSynth::Render(game::MusicLoader::Load(game::ContentLoader::DefaultFolder(), file)));
     }
 }
 
@@ -76,7 +77,7 @@ void BM_RenderBothMusicLoops(benchmark::State& state) {
 // Handing the field's loop to the mixer, as each scene does when it is built (on the dummy driver).
 void BM_MusicClipForTheMixer(benchmark::State& state) {
     engine::AudioSystem audio({.driver = "dummy"});
-    const engine::PcmBuffer& music = game::SoundBank::Music(game::SoundBank::MAIN_MUSIC_FILE);
+    const engine::PcmBuffer& music = game::SoundBank::Music(game::ContentLoader::DefaultFolder(), game::SoundBank::MAIN_MUSIC_FILE);
     for (auto _ : state) benchmark::DoNotOptimize(audio.CreateClip(music));
 }
 

@@ -11,5 +11,11 @@ function(herofold_layer name folder)
   endif()
   target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} ${scope} ${ARGN})
-  target_compile_definitions(${name} ${scope} HEROFOLD_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
+endfunction()
+
+# herofold_link_content(FOLDER): links content/ into FOLDER of the build tree, because the programs
+# find their content beside themselves (ContentLoader::DefaultFolder), as an installed game does.
+function(herofold_link_content folder)
+  file(MAKE_DIRECTORY ${folder})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content ${folder}/content SYMBOLIC)
 endfunction()

@@ -10,6 +10,7 @@ added by hand) are kept as they are, after the catalog entries.
 import json
 import math
 import pathlib
+import sys
 
 CONTENT = pathlib.Path(__file__).resolve().parent.parent / "content"
 
@@ -506,9 +507,9 @@ def write_catalog(path, member, entries):
     path.write_text('{"' + member + '": [\n' + lines + "\n]}\n", encoding="utf-8")
 
 
-def write_lang(path, owned_keys, catalog_items):
-    """Catalog entries first, in catalog order; then every other entry of the file, unchanged."""
-    existing = json.loads(path.read_text(encoding="utf-8"))["langItems"] if path.exists() else []
+def write_lang(source, path, owned_keys, catalog_items):
+    """Catalog entries first, in catalog order; then every other entry of source, unchanged."""
+    existing = json.loads(source.read_text(encoding="utf-8"))["langItems"] if source.exists() else []
     generated = {item["key"] for item in catalog_items}
     kept = [item for item in existing if item["key"] not in owned_keys and item["key"] not in generated]
     lines = ",\n".join("  " + json.dumps(item, ensure_ascii=False) for item in catalog_items + kept)
@@ -516,11 +517,14 @@ def write_lang(path, owned_keys, catalog_items):
 
 
 def main():
+    # Another folder (the content check writes to one) gets the same files; the screen labels of
+    # Lang.json still come from content/.
+    out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else CONTENT
     owned = catalog_keys(CONTENT)
-    write_catalog(CONTENT / "heroes.json", "heroes", hero_entries())
-    write_catalog(CONTENT / "monsters.json", "monsters", monster_entries())
-    write_catalog(CONTENT / "items.json", "items", item_entries())
-    write_lang(CONTENT / "Lang.json", owned, catalog_lang_items())
+    write_catalog(out / "heroes.json", "heroes", hero_entries())
+    write_catalog(out / "monsters.json", "monsters", monster_entries())
+    write_catalog(out / "items.json", "items", item_entries())
+    write_lang(CONTENT / "Lang.json", out / "Lang.json", owned, catalog_lang_items())
 
 
 if __name__ == "__main__":

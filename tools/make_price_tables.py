@@ -12,6 +12,7 @@ script and commit the JSON it writes.
 import json
 import math
 import pathlib
+import sys
 
 LEVELS = 201  # levels 0 to 200; every level from 200 on costs entry 200
 
@@ -51,7 +52,9 @@ TABLES = {
 def main():
     assert all(0 <= value < 2 ** 63 for table in TABLES.values() for value in table)
     assert all(len(table) in (0, LEVELS) for table in TABLES.values())
-    path = pathlib.Path(__file__).resolve().parent.parent / "content" / "prices.json"
+    # Another folder (the content check writes to one) gets the same file.
+    out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
+    path = out / "prices.json"
     lines = [f'  "{name}": {json.dumps(table)}' for name, table in TABLES.items()]
     path.write_text("{\n" + ",\n".join(lines) + "\n}\n", encoding="utf-8")
 

@@ -30,9 +30,14 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
             options.help = true;
         } else if (argument == "--headless") {
             options.headless = true;
-        } else if (argument == "--data-dir" || argument == "--scene" || argument == "--screenshot") {
+        } else if (argument == "--data-dir" || argument == "--scene" || argument == "--screenshot" ||
+                   argument == "--autoplay" || argument == "--report") {
             if (!value(text) || text.empty()) return {std::nullopt, argument + " needs a value"};
-            (argument == "--data-dir" ? options.dataDir : argument == "--scene" ? options.scene : options.screenshot) = text;
+            (argument == "--data-dir"     ? options.dataDir
+             : argument == "--scene"      ? options.scene
+             : argument == "--screenshot" ? options.screenshot
+             : argument == "--autoplay"   ? options.autoplay
+                                          : options.reportDir) = text;
         } else if (argument == "--seconds") {
             double seconds = 0;
             if (!value(text) || !parseNumber(text, seconds) || !std::isfinite(seconds) || seconds < 0)
@@ -52,6 +57,7 @@ LaunchOptions::ParseResult LaunchOptions::Parse(const std::vector<std::string>& 
             return {std::nullopt, "unknown argument '" + argument + "' (see --help)"};
         }
     }
+    if (!options.reportDir.empty() && options.autoplay.empty()) return {std::nullopt, "--report needs --autoplay"};
     return {options, ""};
 }
 
@@ -65,6 +71,8 @@ std::string LaunchOptions::Usage() {
            "  --seed N           seed of the random numbers, to replay a game\n"
            "  --scene NAME       start in scene NAME\n"
            "  --screenshot FILE  write the last frame as PNG when quitting\n"
+           "  --autoplay PROFILE let a player profile play (attentive, relaxed)\n"
+           "  --report DIR       with --autoplay: write the run's milestones and charts to DIR\n"
            "  --help             show this help\n";
 }
 

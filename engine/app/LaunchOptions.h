@@ -19,6 +19,8 @@ struct LaunchOptions {
     std::optional<uint32_t> seed;        // seed of the random source
     std::string scene;                   // first scene; empty: the game's default
     std::string screenshot;              // write the last drawn frame here as PNG when quitting
+    std::string autoplay;                // a player profile that plays the game; empty: a person plays
+    std::string reportDir;               // where the autoplay run's milestones and charts go when quitting
     bool help = false;
 
     struct ParseResult;

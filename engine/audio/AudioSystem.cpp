@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <optional>
 
 #include "engine/core/Log.h"
 
@@ -16,6 +21,30 @@ constexpr int CHUNK_FRAMES = 1024;
 constexpr int EFFECT_GROUP = 1;
 
 std::atomic<bool> systemExists = false;
+
+// ALSA prints its own lines to standard error while SDL probes for a device (eight on a machine
+// without a sound card); the one line that matters is ours, logged once the outcome is known.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
+        if (sink >= 0) close(sink);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 }  // namespace
 
@@ -56,6 +85,7 @@ AudioSystem::~AudioSystem() {
 bool AudioSystem::Open(const std::string& driver, std::string& error) {
     // The named driver wins over SDL_AUDIODRIVER for this one attempt.
     if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    std::optional<QuietStandardError> quiet(std::in_place);
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     const std::string label = driver.empty() ? "default driver" : driver;
@@ -63,7 +93,9 @@ bool AudioSystem::Open(const std::string& driver, std::string& error) {
         error = label + ": " + SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(options_.frequency, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, CHUNK_FRAMES) != 0) {
+    const bool mixerOpen = Mix_OpenAudio(options_.frequency, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, CHUNK_FRAMES) == 0;
+    quiet.reset();
+    if (!mixerOpen) {
         error = label + ": " + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -42,6 +42,14 @@ void CanvasPainter::ClipTo(const std::optional<Rect>& clip) {
 
 void CanvasPainter::Enter(const UiElement& element) {
     if (element.clip && (element.clip->width <= 0 || element.clip->height <= 0)) return;
+    // Rows scrolled out of a list's view cost nothing to draw.
+    if (element.clip && element.rect) {
+        const Rect bounds = element.toScreen.Bounds(element.layout);
+        if (bounds.xMax() <= element.clip->x || bounds.x >= element.clip->xMax() || bounds.yMax() <= element.clip->y ||
+            bounds.y >= element.clip->yMax()) {
+            return;
+        }
+    }
     for (const auto& component : element.object->components()) {
         Component* c = component.get();
         if (!c->enabled()) continue;

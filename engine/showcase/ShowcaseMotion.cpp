@@ -15,13 +15,13 @@ namespace engine {
 void ShowcaseMotion::Update() {
     const float dt = Time::DeltaTime();
     time_ += dt;
-    if (health) {
+    if (progress) {
         const float value = 0.55f + 0.25f * std::sin(time_ * 1.3f);
-        health->SetValue(value);
-        if (healthText) healthText->SetText("HP " + std::to_string(int(std::lround(value * 1000))) + " / 1000");
+        progress->SetValue(value);
+        if (progressText) progressText->SetText(std::to_string(int(std::lround(value * 1000))) + " / 1000");
     }
     if (cooldown) cooldown->SetFillAmount(std::fmod(0.35f + time_ / 4, 1.0f));
-    if (hero) hero->SetLocalScale({1 + 0.04f * std::sin(time_ * 5), 1 - 0.04f * std::sin(time_ * 5), 1});
+    if (figure) figure->SetLocalScale({1 + 0.04f * std::sin(time_ * 5), 1 - 0.04f * std::sin(time_ * 5), 1});
     sinceBurst_ += dt;
     if (burst && sinceBurst_ >= burstEvery) {
         sinceBurst_ = 0;

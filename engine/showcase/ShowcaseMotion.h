@@ -1,6 +1,6 @@
 #pragma once
-// Keeps the showcase alive: the health bar breathes, the cooldown sweeps
-// round, the hero bobs and its sparkles burst again from time to time.
+// Keeps the showcase alive: the progress bar breathes, the cooldown sweeps
+// round, the shapes bob and their sparkles burst again from time to time.
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -12,10 +12,10 @@ class Label;
 
 class ShowcaseMotion : public Component {
 public:
-    Slider* health = nullptr;
-    Label* healthText = nullptr;
+    Slider* progress = nullptr;
+    Label* progressText = nullptr;
     Image* cooldown = nullptr;
-    Transform* hero = nullptr;
+    Transform* figure = nullptr;
     ParticleSystem* burst = nullptr;
     float burstEvery = 1.6f;  // seconds
 

@@ -39,34 +39,16 @@ RectTransform& placeTop(GameObject& object, float top, Vector2 size, float x = 0
     return rect;
 }
 
-// A round green hero with a crown: drawn by code, feet at the bottom.
-Sprite heroSprite() {
+// Three flat shapes side by side (a disc, a rounded square, a triangle), drawn by code, bottom at the foot.
+Sprite shapesSprite() {
     SceneRenderer* renderer = SceneRenderer::Current();
     if (!renderer) return {};
-    auto texture = renderer->Art("showcase.hero", [] {
-        PixelCanvas canvas(150, 140);
-        canvas.FillEllipse({15, 122, 120, 16}, Color32(0, 0, 0, 70));
-        canvas.FillEllipse({14, 40, 122, 92}, Color32::Hex(0x2E8F4E));
-        canvas.FillEllipse({18, 40, 114, 86}, Paint::Vertical(Color32::Hex(0x9BF28F), Color32::Hex(0x45B865)));
-        canvas.FillEllipse({36, 50, 34, 16}, Color32(255, 255, 255, 110));
-        for (float x : {52.0f, 86.0f}) {
-            canvas.FillCircle({x + 6, 80}, 11, Color32(255, 255, 255));
-            canvas.FillCircle({x + 8, 82}, 6, Color32::Hex(0x2A1E3C));
-            canvas.FillCircle({x + 10, 79}, 2.2f, Color32(255, 255, 255));
-        }
-        canvas.DrawLine({66, 102}, {84, 102}, 4, Color32::Hex(0x2A1E3C));
-        canvas.FillEllipse({36, 92, 16, 9}, Color32(255, 120, 140, 120));
-        canvas.FillEllipse({98, 92, 16, 9}, Color32(255, 120, 140, 120));
-        const Color32 gold = Color32::Hex(0xFFC83D), edge = Color32::Hex(0xC98A10);
-        canvas.FillRoundedRect({52, 30, 46, 14}, 3, edge);
-        canvas.FillTriangle({52, 34}, {58, 8}, {66, 34}, edge);
-        canvas.FillTriangle({66, 34}, {75, 2}, {84, 34}, edge);
-        canvas.FillTriangle({84, 34}, {92, 8}, {98, 34}, edge);
-        canvas.FillRoundedRect({54, 30, 42, 11}, 3, gold);
-        canvas.FillTriangle({55, 32}, {59, 12}, {65, 32}, gold);
-        canvas.FillTriangle({68, 32}, {75, 7}, {82, 32}, gold);
-        canvas.FillTriangle({85, 32}, {91, 12}, {95, 32}, gold);
-        canvas.FillCircle({75, 36}, 3.5f, Color32::Hex(0xF2555A));
+    auto texture = renderer->Art("showcase.shapes", [] {
+        PixelCanvas canvas(300, 120);
+        canvas.FillEllipse({10, 104, 280, 14}, Color32(0, 0, 0, 60));
+        canvas.FillCircle({50, 60}, 44, Color32::From(Theme::SECONDARY));
+        canvas.FillRoundedRect({106, 16, 88, 88}, 16, Color32::From(Theme::PRIMARY));
+        canvas.FillTriangle({206, 104}, {250, 16}, {294, 104}, Color32::From(Theme::DANGER));
         return canvas;
     });
     return texture ? Sprite::Whole(texture, {0.5f, 0.07f}) : Sprite{};
@@ -82,10 +64,10 @@ void buildWorld(Scene& scene, ShowcaseMotion& motion) {
         sky.transform().SetLocalScale({7.2f / size.x, 12.8f / size.y, 1});
     }
 
-    GameObject& hero = scene.CreateObject("Hero");
-    hero.transform().SetPosition({0, 2.15f, 0});
-    hero.AddComponent<SpriteRenderer>().sprite = heroSprite();
-    motion.hero = &hero.transform();
+    GameObject& shapes = scene.CreateObject("Shapes");
+    shapes.transform().SetPosition({0, 2.15f, 0});
+    shapes.AddComponent<SpriteRenderer>().sprite = shapesSprite();
+    motion.figure = &shapes.transform();
 
     GameObject& sparkle = scene.CreateObject("Sparkles");
     sparkle.transform().SetPosition({0, 2.8f, 0});
@@ -96,8 +78,8 @@ void buildWorld(Scene& scene, ShowcaseMotion& motion) {
     burst.lifetime = {0.7f, 1.2f};
     burst.gravity = {0, -5};
     burst.drag = 0.8f;
-    burst.startColor = Theme::GOLD;
-    burst.endColor = Color::Hex(0xFFE066, 0);
+    burst.startColor = Color::White();
+    burst.endColor = Color::Hex(0x9FD8FF, 0);
     burst.startSize = 0.3f;
     burst.endSize = 0.08f;
     burst.spin = {-240, 240};
@@ -126,22 +108,24 @@ void buildWorld(Scene& scene, ShowcaseMotion& motion) {
 void buildHud(GameObject& canvas) {
     Image& bar = Theme::Panel(canvas, "Hud", true);
     placeTop(bar.gameObject(), 16, {688, 84});
-    struct Money {
+    struct Counter {
         const char* name;
         Sprite icon;
+        Color tint;
         const char* amount;
         float x;
     };
-    const Money moneys[] = {{"Gold", ThemeArt::Coin(), "12,345,678", -170}, {"Gems", ThemeArt::Gem(), "1,250", 170}};
-    for (const Money& money : moneys) {
-        GameObject& group = Theme::Element(bar.gameObject(), money.name);
+    const Counter counters[] = {{"Stars", ThemeArt::Star(), Theme::SWITCH_ON, "12,345,678", -170},
+                                {"Boxes", ThemeArt::Rounded(), Theme::SECONDARY, "1,250", 170}};
+    for (const Counter& counter : counters) {
+        GameObject& group = Theme::Element(bar.gameObject(), counter.name);
         Theme::RectOf(group).sizeDelta = {300, 64};
-        Theme::RectOf(group).anchoredPosition = {money.x, 0};
+        Theme::RectOf(group).anchoredPosition = {counter.x, 0};
         auto& icon = Theme::Element(group, "Icon").AddComponent<Image>();
-        icon.sprite = money.icon;
-        icon.color = icon.sprite.texture ? Color::White() : Theme::GOLD;
+        icon.sprite = counter.icon;
+        icon.color = counter.tint;
         Theme::RectOf(icon.gameObject()).Place({0, 0.5f}, {52, 52}, {24, 0});
-        Label& amount = Theme::Text(group, "Amount", money.amount, Role::Hud);
+        Label& amount = Theme::Text(group, "Amount", counter.amount, Role::Hud);
         amount.alignment = TextAnchor::MiddleLeft;
         Theme::RectOf(amount.gameObject()).Stretch(90, 0, 0, 0);
     }
@@ -168,27 +152,27 @@ void buildBars(GameObject& panel, ShowcaseMotion& motion) {
     volume.interactable = true;
     volume.SetValue(0.7f);
 
-    GameObject& healthRow = Theme::Element(panel, "Health");
-    placeTop(healthRow, 426, {INNER, 72});
-    Slider& health = Theme::Bar(healthRow, "Bar", Theme::HEALTH, {490, 48});
-    Theme::RectOf(health.gameObject()).Place({0, 0.5f}, {490, 48});
-    Label& healthText = Theme::Text(health.gameObject(), "Value", "HP", Role::Small);
-    Theme::RectOf(healthText.gameObject()).Stretch();
-    healthText.color = Theme::TEXT_LIGHT;
-    healthText.bold = true;
-    healthText.outlineColor = Theme::OUTLINE;
-    healthText.outlineWidth = 2;
-    motion.health = &health;
-    motion.healthText = &healthText;
+    GameObject& progressRow = Theme::Element(panel, "Progress");
+    placeTop(progressRow, 426, {INNER, 72});
+    Slider& progress = Theme::Bar(progressRow, "Bar", Theme::DANGER, {490, 48});
+    Theme::RectOf(progress.gameObject()).Place({0, 0.5f}, {490, 48});
+    Label& progressText = Theme::Text(progress.gameObject(), "Value", "", Role::Small);
+    Theme::RectOf(progressText.gameObject()).Stretch();
+    progressText.color = Theme::TEXT_LIGHT;
+    progressText.bold = true;
+    progressText.outlineColor = Theme::OUTLINE;
+    progressText.outlineWidth = 2;
+    motion.progress = &progress;
+    motion.progressText = &progressText;
 
-    Image& boost = Theme::Box(healthRow, "Boost", Color::Hex(0x8A5CF0));
-    Theme::RectOf(boost.gameObject()).Place({1, 0.5f}, {72, 72});
-    auto& star = Theme::Element(boost.gameObject(), "Star").AddComponent<Image>();
+    Image& timer = Theme::Box(progressRow, "Timer", Color::Hex(0x8A5CF0));
+    Theme::RectOf(timer.gameObject()).Place({1, 0.5f}, {72, 72});
+    auto& star = Theme::Element(timer.gameObject(), "Star").AddComponent<Image>();
     star.sprite = ThemeArt::Star();
-    star.color = Theme::GOLD;
+    star.color = Theme::TEXT_LIGHT;
     star.raycastTarget = false;
     Theme::RectOf(star.gameObject()).sizeDelta = {46, 46};
-    auto& sweep = Theme::Element(boost.gameObject(), "Cooldown").AddComponent<Image>();
+    auto& sweep = Theme::Element(timer.gameObject(), "Cooldown").AddComponent<Image>();
     Theme::RectOf(sweep.gameObject()).Stretch(6, 6, 6, 6);
     sweep.sprite = ThemeArt::Rounded();
     sweep.color = Color(0, 0, 0, 0.45f);
@@ -201,7 +185,7 @@ void buildBars(GameObject& panel, ShowcaseMotion& motion) {
 void buildList(GameObject& panel) {
     Image& well = Theme::Box(panel, "ListWell", Theme::WELL);
     placeTop(well.gameObject(), 514, {INNER + 32, 256});
-    Theme::ScrollList list = Theme::MakeScrollList(well.gameObject(), "Shop", 12, {12, 12, 12, 12});
+    Theme::ScrollList list = Theme::MakeScrollList(well.gameObject(), "List", 12, {12, 12, 12, 12});
     Theme::RectOf(list.scroll.gameObject()).Stretch(4, 4, 4, 4);
     struct Row {
         const char* title;
@@ -213,12 +197,13 @@ void buildList(GameObject& panel) {
     };
     const Color white = Color::White();
     const Row rows[] = {
-        {"용사 강화 Lv 12", "공격력 120 ⇒ 132", ThemeArt::Star(), Theme::GOLD, "1,200", Style::Primary},
-        {"Battle Lv 3", "Critical rate 3.00% ⇒ 4.00%", ThemeArt::Coin(), white, "8,400", Style::Primary},
-        {"보석 상자 Gem box", "광고 보기 Watch ad", ThemeArt::Gem(), white, "FREE", Style::Secondary},
-        {"Auto merge", "20:00 · 자동 합치기", ThemeArt::Star(), Theme::SECONDARY, "50", Style::Secondary},
-        {"Gold rush", "Gold ×2 for 10 min", ThemeArt::Coin(), white, "MAX", Style::Neutral},
-        {"REBORN", "다시 태어나기 · keep your bonuses", ThemeArt::Star(), Theme::DANGER, "GO", Style::Danger},
+        {"첫째 줄 Row one", "한 줄 설명 · a one-line note", ThemeArt::Star(), Theme::SWITCH_ON, "1,200", Style::Primary},
+        {"Row two", "A longer note shrinks to fit: 3.00% ⇒ 4.00%", ThemeArt::Rounded(), Theme::PRIMARY, "8,400",
+         Style::Primary},
+        {"셋째 줄 Row three", "파란 버튼 · a blue button", ThemeArt::Knob(), white, "FREE", Style::Secondary},
+        {"Row four", "20:00 · 타이머 timer", ThemeArt::Star(), Theme::SECONDARY, "50", Style::Secondary},
+        {"Row five", "꺼진 버튼 · a disabled button", ThemeArt::Rounded(), Theme::NEUTRAL, "MAX", Style::Neutral},
+        {"Row six", "위험한 선택 · a dangerous choice", ThemeArt::Star(), Theme::DANGER, "GO", Style::Danger},
     };
     int index = 0;
     for (const Row& row : rows) {
@@ -283,7 +268,7 @@ void buildShowcase(Scene& scene) {
     canvasObject.AddComponent<RectTransform>().Stretch();
     canvasObject.AddComponent<Canvas>();
     buildHud(canvasObject);
-    Label& title = Theme::Text(canvasObject, "Title", "용사 합치기 — Herofold", Role::Title);
+    Label& title = Theme::Text(canvasObject, "Title", "쇼케이스 Showcase", Role::Title);
     placeTop(title.gameObject(), 118, {680, 90});
     buildPanel(canvasObject, motion);
 }

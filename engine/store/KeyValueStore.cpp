@@ -15,6 +15,8 @@ namespace {
 // again; at most one commit per interval bounds the bytes written, and a kill loses
 // at most about one interval of play.
 constexpr std::chrono::milliseconds COMMIT_INTERVAL{300};
+constexpr std::chrono::milliseconds FIRST_BACK_OFF{100};
+constexpr std::chrono::milliseconds LONGEST_BACK_OFF{5000};
 
 }  // namespace
 
@@ -152,10 +154,11 @@ void KeyValueStore::RunWriter() {
     auto lastCommit = std::chrono::steady_clock::time_point{};
     std::unique_lock lock(mutex_);
     for (;;) {
+        if (!retry.empty() && WaitOutBackOff(lock)) continue;
         // Asleep while nothing is pending; then the newest values wait out the rest of the
         // interval (saves arriving meanwhile join them without waking the writer), unless a
         // blocking save or the end asks for them now.
-        if (!hasWork()) {
+        if (!hasWork() && retry.empty()) {
             writerIdle_ = true;
             wake_.wait(lock, hasWork);
             writerIdle_ = false;
@@ -185,17 +188,32 @@ void KeyValueStore::RunWriter() {
     }
 }
 
+bool KeyValueStore::WaitOutBackOff(std::unique_lock<std::mutex>& lock) {
+    // A full disk is not retried at every commit interval: the writer waits out its back-off, unless
+    // the game waits for it (pause, quit) or the store closes.
+    if (stopping_ || urgent_ || std::chrono::steady_clock::now() >= retryAt_) return false;
+    wake_.wait_until(lock, retryAt_, [&] { return stopping_ || urgent_; });
+    return true;
+}
+
 bool KeyValueStore::CommitLogged(const StoreChanges& changes) {
     std::string error;
     if (database_->Commit(changes, error)) {
         if (failing_) Log::Info("store: saving to " + database_->Path() + " works again");
         failing_ = false;
+        backOff_ = FIRST_BACK_OFF;
+        savingFails_ = false;
         return true;
     }
     if (!failing_) {
-        Log::Error("store: saving to " + database_->Path() + " failed: " + error + "; retrying at the next save");
+        Log::Error("store: saving to " + database_->Path() + " failed: " + error + "; retrying");
     }
     failing_ = true;
+    savingFails_ = true;
+    // What the log holds beyond the file is given back to the disk, so that the retry has room.
+    database_->ShrinkLog();
+    retryAt_ = std::chrono::steady_clock::now() + backOff_;
+    backOff_ = std::min(backOff_ * 2, LONGEST_BACK_OFF);
     return false;
 }
 

@@ -10,6 +10,8 @@
 // Call from the main thread only.
 #include "engine/store/StoreValue.h"
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -58,6 +60,9 @@ public:
 
     // Whether a file backs the store.
     bool IsPersistent() const { return writer_.joinable(); }
+    // Whether the last commit failed (a full disk, a file gone read-only): changes are kept in
+    // memory and retried with a growing pause until one commit works again.
+    bool SavingFails() const { return savingFails_; }
 
 private:
     struct Entry {
@@ -71,6 +76,8 @@ private:
     void Put(std::string_view key, StoreValue value);
     void RunWriter();
     bool CommitLogged(const StoreChanges& changes);
+    // True when it waited (or was woken) during the back-off after a failed commit.
+    bool WaitOutBackOff(std::unique_lock<std::mutex>& lock);
 
     // Game thread only.
     std::map<std::string, Entry, std::less<>> entries_;
@@ -93,7 +100,10 @@ private:
     // Writer thread only, once it runs.
     std::unique_ptr<StoreDatabase> database_;
     bool failing_ = false;
+    std::chrono::steady_clock::time_point retryAt_{};
+    std::chrono::milliseconds backOff_{100};
     std::thread writer_;
+    std::atomic<bool> savingFails_ = false;
 };
 
 }  // namespace engine

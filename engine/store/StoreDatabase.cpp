@@ -18,9 +18,14 @@ namespace fs = std::filesystem;
 // per commit, which is still safe against a killed process (only a power cut
 // can lose the last commits, never corrupt the file). Debian builds SQLite with
 // secure_delete on, which rewrites freed pages with zeros at every commit.
+//
+// The log is checkpointed into the file every 32 pages (128 KB) and cut back to 128 KB after each
+// checkpoint: SQLite's default of 1,000 pages would let a 40 KB store need 4 MB of free space.
 constexpr const char* SETTINGS =
     "PRAGMA synchronous=NORMAL;"
     "PRAGMA secure_delete=OFF;"
+    "PRAGMA wal_autocheckpoint=32;"
+    "PRAGMA journal_size_limit=131072;"
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);";
 constexpr int BUSY_TIMEOUT_MS = 2000;
 
@@ -187,6 +192,10 @@ bool StoreDatabase::Commit(const StoreChanges& changes, std::string& error) {
     }
     if (stepOnce(commit_) != SQLITE_DONE) return failed();
     return true;
+}
+
+void StoreDatabase::ShrinkLog() {
+    if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 bool StoreDatabase::SetAside(const std::string& reason) {

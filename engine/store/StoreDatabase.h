@@ -29,6 +29,8 @@ public:
     // Applies every change in one transaction, all or nothing. On failure
     // nothing is written and error says why.
     bool Commit(const StoreChanges& changes, std::string& error);
+    // Moves what the write-ahead log holds into the file and empties the log, giving its space back.
+    void ShrinkLog();
 
 private:
     enum class OpenResult { Ok, Unreadable, Failed };

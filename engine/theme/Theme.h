@@ -3,7 +3,7 @@
 // text sizes (readable at arm's length on the 720×1280 reference), and
 // factories that build the common widgets as objects, so every screen is
 // made of the same parts:
-//   Image& panel = Theme::Panel(root, "Shop");
+//   Image& panel = Theme::Panel(root, "Settings");
 //   Button& buy = Theme::MakeButton(panel.gameObject(), "Buy", "구매 Buy", Theme::ButtonStyle::Primary);
 // Each factory makes a child of `parent` with a RectTransform, centred in its
 // parent at a sensible size; place it with RectTransform::Place or Stretch.
@@ -46,9 +46,6 @@ public:
     static constexpr Color TEXT_LIGHT = Color::Hex(0xFFFFFF);
     static constexpr Color TEXT_MUTED = Color::Hex(0x9A8572);
     static constexpr Color OUTLINE = Color::Hex(0x2A1E3C);
-    static constexpr Color GOLD = Color::Hex(0xFFC83D);
-    static constexpr Color GEM = Color::Hex(0x46D3F5);
-    static constexpr Color HEALTH = Color::Hex(0xFF5A5F);
     static constexpr Color TRACK = Color::Hex(0x5A3A28, 0.3f);
     static constexpr Color SWITCH_ON = Color::Hex(0x3CC35F);
     static constexpr Color SWITCH_OFF = Color::Hex(0xC3C8D6);
@@ -88,7 +85,7 @@ public:
     static Image& Background(GameObject& parent, const std::string& name = "Background");
     // A rounded card: cream with a warm border, or deep and translucent (HUD bars, over the field).
     static Image& Panel(GameObject& parent, const std::string& name, bool dark = false);
-    // A plain rounded box tinted by colour (a shop row, a card).
+    // A plain rounded box tinted by colour (a list row, a card).
     static Image& Box(GameObject& parent, const std::string& name, Color colour);
     // A dimmed layer over the whole parent that catches the pointer, so nothing below can be pressed.
     static Image& Backdrop(GameObject& parent, const std::string& name = "Backdrop");

@@ -32,8 +32,6 @@ public:
     static Sprite Knob();
     // The screen's backdrop: a vertical gradient from the theme's top colour to its bottom one.
     static Sprite Background();
-    static Sprite Coin();
-    static Sprite Gem();
     static Sprite Star();
 };
 

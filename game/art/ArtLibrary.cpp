@@ -1,6 +1,7 @@
 #include "game/art/ArtLibrary.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 #include "game/art/LogoArt.h"
 #include "game/art/MonsterArt.h"
 #include "game/content/ContentError.h"
+#include "game/content/ContentLoader.h"
 #include "game/content/HeroCatalogLoader.h"
 #include "game/content/ItemCatalogLoader.h"
 #include "game/content/MonsterCatalogLoader.h"
@@ -55,8 +57,8 @@ ArtLibrary::Names& ArtLibrary::CatalogNames() {
     names.loaded = true;
     // Read once: a catalog that cannot be read leaves its pictures to their numbers.
     try {
-        Register(HeroCatalogLoader::Load(HEROFOLD_CONTENT_DIR), MonsterCatalogLoader::Load(HEROFOLD_CONTENT_DIR),
-                 ItemCatalogLoader::Load(HEROFOLD_CONTENT_DIR));
+        const std::filesystem::path folder = ContentLoader::DefaultFolder();
+        Register(HeroCatalogLoader::Load(folder), MonsterCatalogLoader::Load(folder), ItemCatalogLoader::Load(folder));
     } catch (const ContentError& error) {
         engine::Log::Error("Pictures drawn without the catalogs' sprite names: " + std::string(error.what()));
     }

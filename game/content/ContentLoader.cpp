@@ -1,5 +1,6 @@
 #include "game/content/ContentLoader.h"
 
+#include "engine/system/AppInfo.h"
 #include "game/content/ContentCrossCheck.h"
 #include "game/content/ContentError.h"
 #include "game/content/HeroCatalogLoader.h"
@@ -23,7 +24,19 @@ void Collect(Load load, std::vector<std::string>& problems) {
 
 }  // namespace
 
-std::filesystem::path ContentLoader::DefaultFolder() { return HEROFOLD_CONTENT_DIR; }
+std::filesystem::path ContentLoader::DefaultFolder() {
+    static const std::filesystem::path found = [] {
+        const std::filesystem::path program = engine::AppInfo::ExecutableFolder();
+        const std::filesystem::path beside = program / "content";
+        const std::filesystem::path installed = (program / ".." / "share" / "herofold" / "content").lexically_normal();
+        std::error_code error;
+        if (!std::filesystem::is_directory(beside, error) && std::filesystem::is_directory(installed, error)) {
+            return installed;
+        }
+        return beside;
+    }();
+    return found;
+}
 
 GameContent ContentLoader::Load(const std::filesystem::path& folder) {
     GameContent content;

@@ -9,7 +9,9 @@ namespace game {
 
 class ContentLoader {
 public:
-    // The content folder that ships with the game (HEROFOLD_CONTENT_DIR).
+    // The content folder that ships with the game, found from the program's own folder: content/
+    // beside it (a build folder, or a game folder copied as a whole) or the installed data folder
+    // ../share/herofold/content. When neither exists, the first, so that errors name it.
     static std::filesystem::path DefaultFolder();
 
     // Throws ContentError listing the problems of every file, and of the files together.

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Routine.h"
 #include "game/economy/HeroProfile.h"
 #include "game/economy/Improvement.h"
 #include "game/economy/ItemProfile.h"
@@ -19,6 +20,8 @@
 
 namespace engine {
 class Button;
+class GameObject;
+class Image;
 class RectTransform;
 class Transform;
 }  // namespace engine
@@ -47,6 +50,12 @@ public:
     engine::RectTransform* UnitArea = nullptr;
     engine::Prefab deadParticle;
     engine::Button* CloudSaveButton = nullptr;
+    // The REBORN screen, the decoration shown while it is closed, its reward pages (at least four: the
+    // first three REBORNs, then every later one) and the full-screen picture it fades to black with.
+    engine::GameObject* rebornUI = nullptr;
+    engine::GameObject* rebornFire = nullptr;
+    std::vector<engine::GameObject*> rewardPages;
+    engine::Image* fadePanel = nullptr;
 
     // Authored data, set when the scene is built; the run-time fields of the records change in play.
     std::vector<HeroProfile> HeroProfiles;
@@ -103,6 +112,21 @@ public:
     engine::Routine DoBatchCombine();
     void BatchCombineComplete();
 
+    // REBORN (GameReborn.cpp). Bound to buttons of the scene.
+    static constexpr float REBORN_FADE_SECONDS = 2.0f;
+    static constexpr float REBORN_DELAY_SECONDS = 2.1f;
+    static constexpr int64_t START_GOLD = 2000;
+    static constexpr int64_t REBORN_POINT_STEP = 200;
+    // Heroes found again after a REBORN: this many per REBORN done, at most REBORN_FOUND_HEROES_CAP.
+    static constexpr int32_t REBORN_FOUND_HEROES_PER_REBORN = 4;
+    static constexpr int32_t REBORN_FOUND_HEROES_CAP = 12;
+    void OpenRebornUI();
+    // Shows reward page `page` only.
+    void OnRebornRewardPage(int32_t page);
+    void CloseRebornUI();
+    // Asks, then fades to black and REBORNs.
+    void RebornClicked();
+
     // Bound to buttons of the scene (defined with the cloud storage, game/save/GameCloudCommands.cpp).
     // Signs in, asks, and saves the game to the player's cloud slot.
     void SaveGameToCloud();
@@ -132,11 +156,15 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    engine::Routine FadeAndReborn();
+    // The new run, stored in one save.
+    void DoReborn();
     void PlayHitEffect();
     void ShowDeadParticle();
 
     int64_t gold = 0;
     int64_t gem = 0;
+    engine::RoutineHandle rebornFade_;
 };
 
 }  // namespace game

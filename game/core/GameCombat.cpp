@@ -16,6 +16,7 @@
 #include "game/locale/LanguageManager.h"
 #include "game/save/CloudManager.h"
 #include "game/stages/BossKillEffect.h"
+#include "game/stages/DPSManager.h"
 #include "game/stages/Enemy.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/ui/GUIController.h"
@@ -105,6 +106,7 @@ void Game::ApplyAttack(Unit& unit) {
     int64_t damage = StrikeDamage(unit.AttackPower, hero.Level, *TotalImprovement, rebornCount);
     const bool critical = engine::Random::Range(0.0f, 100.0f) <= TotalImprovement->criticalRate;
     if (critical) damage = CriticalDamage(damage, *TotalImprovement);
+    if (DPSManager::Instance) DPSManager::Instance->AddDPSDamage(static_cast<float>(damage));
     // May kill the monster; the next one is then current.
     enemies.CurrentEnemy->ReduceHealth(damage);
     GUIController::Instance->AddDamageText(damage, unit.transform().position(),

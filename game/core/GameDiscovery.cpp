@@ -9,8 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/Game.h"
+#include "game/field/PairMover.h"
 #include "game/field/Unit.h"
-#include "game/field/UnitGenerator.h"
 #include "game/locale/LanguageManager.h"
 #include "game/save/CloudManager.h"
 #include "game/stages/EnemyGenerator.h"
@@ -29,7 +29,6 @@ namespace {
 constexpr float REORDER_MOVE_SECONDS = 0.25f;
 // A position this far past the right edge still belongs to the row, so a row reaches both edges.
 constexpr float REORDER_ROW_TOLERANCE = 0.1f;
-constexpr float BATCH_MOVE_SECONDS = 0.5f;
 constexpr float BATCH_PAIR_SECONDS = 0.02f;
 constexpr float BATCH_END_SECONDS = 1.0f;
 constexpr float NOT_ENOUGH_GEMS_TOAST_SECONDS = 1.5f;
@@ -61,18 +60,12 @@ void ArrangeInGrid(Game& game) {
     }
 }
 
-// The batch's lists, one per hero number, of the heroes it may pair. Left out, so that the batch never
-// pays for them: heroes held by the player or already picked by the magnet (they are being dealt with),
-// and heroes of the highest number (no combine takes them; they would only be moved and left waiting).
+// The batch's lists, one per hero number, of the heroes it may pair; the others are left out, so that
+// the batch never pays for them.
 std::vector<std::vector<Unit*>> CombineTargets(const Game& game) {
     std::vector<std::vector<Unit*>> targets(game.HeroProfiles.size());
-    if (targets.empty()) return targets;
-    const size_t highest = game.HeroProfiles.size() - 1;
-    for (Unit* unit : std::vector<Unit*>(game.UnitList)) {
-        const auto number = static_cast<size_t>(unit->Number);
-        if (number >= highest || game.HeroProfiles[number].CombineLock) continue;
-        if (!unit->IsPickable()) continue;
-        targets[number].push_back(unit);
+    for (Unit* unit : game.UnitList) {
+        if (PairMover::Pickable(game, *unit)) targets[static_cast<size_t>(unit->Number)].push_back(unit);
     }
     return targets;
 }
@@ -85,36 +78,6 @@ bool HasPair(const std::vector<std::vector<Unit*>>& targets) {
 // has picked it meanwhile (a drag, the magnet).
 bool StillPairable(const Game& game, const Unit& unit, int32_t number) {
     return game.IsOnField(unit) && unit.Number == number && unit.IsPickable();
-}
-
-// Back to standing where it is, attacking and draggable, unless it has gone back to the pool.
-void Release(const UnitHandle& handle) {
-    if (Unit* unit = handle.Get()) unit->Unpick();
-}
-
-// Moves the pair to its midpoint and combines it there. A hero taken away during the move (combined by
-// the magnet or a drop) stops its own move; its partner is then released instead of being left waiting,
-// and so is any hero that CombineUnits refused.
-void MovePairTogether(Unit& unit1, Unit& unit2) {
-    unit1.PickForAutomation();
-    unit2.PickForAutomation();
-    const engine::Vector3 middle = (unit1.transform().position() + unit2.transform().position()) * 0.5f;
-    engine::TweenManager& tweens = engine::TweenManager::Instance();
-    engine::Tween first = tweens.Move(unit1.transform(), middle, BATCH_MOVE_SECONDS).SetEase(engine::Ease::InQuad);
-    engine::Tween second = tweens.Move(unit2.transform(), middle, BATCH_MOVE_SECONDS).SetEase(engine::Ease::InQuad);
-    const UnitHandle one = unit1.Handle();
-    const UnitHandle two = unit2.Handle();
-    first.OnComplete([one, second] {
-        if (second.State() == engine::TweenState::Killed) Release(one);
-    });
-    second.OnComplete([one, two, first] {
-        const bool firstArrived = first.State() == engine::TweenState::Completed;
-        Unit* unit1Left = one.Get();
-        Unit* unit2Left = two.Get();
-        if (firstArrived && unit1Left && unit2Left) UnitGenerator::Instance->CombineUnits(*unit1Left, *unit2Left);
-        Release(two);
-        if (firstArrived) Release(one);
-    });
 }
 
 }  // namespace
@@ -190,7 +153,7 @@ engine::Routine Game::DoBatchCombine() {
             Unit& unit2 = *list[j + 1];
             const auto wanted = static_cast<int32_t>(number);
             if (StillPairable(*this, unit1, wanted) && StillPairable(*this, unit2, wanted)) {
-                MovePairTogether(unit1, unit2);
+                PairMover::MovePairTogether(unit1, unit2);
             }
             co_await engine::WaitForSeconds{BATCH_PAIR_SECONDS};
         }

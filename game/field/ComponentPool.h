@@ -1,18 +1,13 @@
 #pragma once
-// A first-in first-out pool of scene objects that carry a component of type T
-// (hero units, floating numbers, floating texts). Idle instances are inactive;
-// Get hands out the one idle longest, making a new copy only when none is idle.
-#include <deque>
+// A pool of scene objects that carry a component of type T (hero units,
+// floating numbers, floating texts), made from one template; the queue of idle
+// instances is a PoolQueue.
 #include <functional>
-#include <string>
-#include <typeinfo>
-#include <unordered_set>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
-#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "game/field/PoolQueue.h"
 
 namespace game {
 
@@ -26,44 +21,16 @@ public:
 
     void Init(engine::Prefab templateObject, int count) {
         template_ = std::move(templateObject);
-        for (int i = 0; i < count; ++i) {
-            T& made = Make();
-            made.gameObject().SetActive(false);
-            pool_.push_back(&made);
-            pooled_.insert(&made);
-        }
+        for (int i = 0; i < count; ++i) pool_.Add(Make());
     }
 
     T& Get(engine::Vector3 position, engine::Transform* parent) {
-        T* taken = nullptr;
-        if (!pool_.empty()) {
-            taken = pool_.front();
-            pool_.pop_front();
-            pooled_.erase(taken);
-        } else {
-            taken = &Make();
-        }
-        engine::Transform& transform = taken->transform();
-        transform.SetParent(parent, true);
-        transform.SetPosition(position);
-        transform.SetLocalRotationZ(transform.localRotationZ() - transform.rotationZ());
-        transform.SetLocalScale(engine::Vector3::One());
-        taken->gameObject().SetActive(true);
-        return *taken;
+        return pool_.Take([this]() -> T& { return Make(); }, position, parent);
     }
+    void Return(T& instance) { pool_.Return(instance); }
 
-    void Return(T& instance) {
-        // An instance queued twice would later be handed out to two users at once.
-        if (!pooled_.insert(&instance).second) {
-            engine::Log::Info(std::string("Pool of ") + typeid(T).name() + ": ignored a second return of one instance");
-            return;
-        }
-        instance.gameObject().SetActive(false);
-        pool_.push_back(&instance);
-    }
-
-    int IdleCount() const { return static_cast<int>(pool_.size()); }
-    bool Holds(const T& instance) const { return pooled_.count(const_cast<T*>(&instance)) != 0; }
+    int IdleCount() const { return pool_.IdleCount(); }
+    bool Holds(const T& instance) const { return pool_.Holds(instance); }
 
 private:
     T& Make() {
@@ -73,8 +40,7 @@ private:
 
     Creator createInstance_;
     engine::Prefab template_;
-    std::deque<T*> pool_;  // idle instances, longest idle first
-    std::unordered_set<T*> pooled_;  // the same instances, for the double-return guard
+    PoolQueue<T> pool_;
 };
 
 }  // namespace game

@@ -1,19 +1,12 @@
 #pragma once
-// A first-in first-out pool of plain scene objects (the hit effects), one
-// template per pool. Idle instances are inactive; Get hands out the one idle
-// longest, making a new copy only when none is idle.
-#include <deque>
+// A pool of plain scene objects (the hit effects), one template per pool; the
+// queue of idle instances is a PoolQueue.
 #include <functional>
-#include <unordered_set>
 
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+#include "game/field/PoolQueue.h"
 
 namespace game {
 
@@ -30,16 +23,15 @@ public:
     // Returns it after `delay` seconds of game time; it stays visible until then.
     void Return(engine::GameObject& instance, float delay);
 
-    int IdleCount() const { return static_cast<int>(pool_.size()); }
-    bool Holds(const engine::GameObject& instance) const;
+    int IdleCount() const { return pool_.IdleCount(); }
+    bool Holds(const engine::GameObject& instance) const { return pool_.Holds(instance); }
 
 private:
     engine::Routine ReturnAfter(engine::GameObject* instance, float delay);
 
     Creator createInstance_;
     engine::Prefab template_;
-    std::deque<engine::GameObject*> pool_;  // idle instances, longest idle first
-    std::unordered_set<const engine::GameObject*> pooled_;  // the same, for the double-return guard
+    PoolQueue<engine::GameObject> pool_;
 };
 
 }  // namespace game

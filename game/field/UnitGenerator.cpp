@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/Game.h"
 #include "game/field/FieldEffects.h"
+#include "game/field/PairMover.h"
 #include "game/field/Unit.h"
 #include "game/field/UnitLook.h"
 #include "game/field/Utility.h"
@@ -124,42 +125,17 @@ void UnitGenerator::CombineUnits(Unit& unit1, Unit& unit2) {
 
 void UnitGenerator::MagneticUnits() {
     const Game& game = *Game::Instance;
-    std::vector<Unit*> sorted = game.UnitList;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Unit* a, const Unit* b) { return a->Number < b->Number; });
-    Unit* candidate = nullptr;
-    Unit* partner = nullptr;
-    for (Unit* hero : sorted) {
-        // Heroes the player holds or another combine has taken are not the magnet's to move.
-        if (!hero->IsPickable()) continue;
-        if (candidate) {
-            if (hero->Number == candidate->Number) {
-                partner = hero;
-                break;
-            }
-            candidate = nullptr;
-        }
-        if (!game.HeroProfiles[static_cast<size_t>(hero->Number)].CombineLock) candidate = hero;
+    std::vector<Unit*> sorted;
+    for (Unit* hero : game.UnitList) {
+        if (PairMover::Pickable(game, *hero)) sorted.push_back(hero);
     }
-    if (!partner) return;
-
-    Unit& unit1 = *candidate;
-    Unit& unit2 = *partner;
-    unit1.PickForAutomation();
-    unit2.PickForAutomation();
-    const engine::Vector3 middle = (unit1.transform().position() + unit2.transform().position()) * 0.5f;
-    engine::TweenManager& tweens = engine::TweenManager::Instance();
-    tweens.Move(unit1.transform(), middle, MAGNET_MOVE_SECONDS).SetEase(engine::Ease::InQuad);
-    // unit2's move outlives unit1 if something else takes unit1 meanwhile: then unit2 only stands again.
-    tweens.Move(unit2.transform(), middle, MAGNET_MOVE_SECONDS)
-        .SetEase(engine::Ease::InQuad)
-        .OnComplete([this, first = unit1.Handle(), second = unit2.Handle()] {
-            Unit* one = first.Get();
-            Unit* two = second.Get();
-            if (one && two) CombineUnits(*one, *two);
-            for (const UnitHandle& left : {first, second}) {
-                if (Unit* refused = left.Get()) refused->Unpick();
-            }
-        });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Unit* a, const Unit* b) { return a->Number < b->Number; });
+    for (size_t i = 0; i + 1 < sorted.size(); ++i) {
+        if (sorted[i]->Number == sorted[i + 1]->Number) {
+            PairMover::MovePairTogether(*sorted[i], *sorted[i + 1]);
+            return;
+        }
+    }
 }
 
 void UnitGenerator::ShowPositionEffect(engine::Vector3 position) {

@@ -22,7 +22,6 @@ public:
     static constexpr const char* PAUSE_SPAWN_KEY = "PAUSE_SPAWN";
     static constexpr float SPAWN_JUMP_HEIGHT = 2.5f;
     static constexpr float SPAWN_JUMP_SECONDS = 0.5f;
-    static constexpr float MAGNET_MOVE_SECONDS = 0.5f;
     // A merge's stars burst from the new hero's chest.
     static constexpr engine::Vector3 MERGE_EFFECT_RISE{0, 0.5f, 0};
     // After each REBORN (up to three) the spawned hero is this many numbers higher.
@@ -40,7 +39,7 @@ public:
     void GenerateUnit();
     // Merges two heroes of one number into one of the next number at their midpoint.
     void CombineUnits(Unit& unit1, Unit& unit2);
-    // Moves the first unlocked pair of the lowest number together and combines it.
+    // Moves the first pickable pair of the lowest number together and combines it (see PairMover).
     void MagneticUnits();
 
     float RemainGenerateTime() const { return remainGenerateTime; }

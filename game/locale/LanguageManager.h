@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "game/content/ContentLoader.h"
 #include "game/locale/LocaleTexts.h"
 
 namespace game {
@@ -21,7 +22,7 @@ public:
     static inline LanguageManager* Instance = nullptr;
 
     // contentFolder holds the language file.
-    explicit LanguageManager(std::filesystem::path contentFolder = HEROFOLD_CONTENT_DIR);
+    explicit LanguageManager(std::filesystem::path contentFolder = ContentLoader::DefaultFolder());
 
     // The key's text in the current locale, or "(key)" / "(locale))" when missing.
     std::string Get(std::string_view key) const { return texts_.Get(key); }

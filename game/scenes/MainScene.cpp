@@ -13,12 +13,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ContentError.h"
-#include "game/content/HeroCatalogLoader.h"
-#include "game/content/ItemCatalogLoader.h"
-#include "game/content/MonsterCatalogLoader.h"
-#include "game/content/PricePolicyLoader.h"
+#include "game/content/ContentLoader.h"
 #include "game/art/ArtLibrary.h"
+#include "game/boosts/BoostIndicatorsBuilder.h"
 #include "game/core/Game.h"
+#include "game/economy/ImprovementStatusWindow.h"
+#include "game/economy/ImprovementStatusWindowBuilder.h"
+#include "game/economy/RebornScreenBuilder.h"
 #include "game/economy/ShopManager.h"
 #include "game/field/ComponentPoolManager.h"
 #include "game/field/DragHint.h"
@@ -29,14 +30,18 @@
 #include "game/field/UnitGenerator.h"
 #include "game/field/UnitPrefab.h"
 #include "game/locale/LanguageManager.h"
+#include "game/save/SaveStatusNotice.h"
+#include "game/scenes/ContentErrorScreen.h"
 #include "game/services/AdIds.h"
 #include "game/services/AdsManager.h"
+#include "game/services/IAPShopBuilder.h"
 #include "game/services/ServicesButtonsBuilder.h"
 #include "game/stages/BossKillEffect.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/stages/EnemyHPBuilder.h"
 #include "game/stages/EnemyPrefab.h"
 #include "game/stages/StageBackgrounds.h"
+#include "game/stages/StageLineBuilder.h"
 #include "game/ui/BottomBarBuilder.h"
 #include "game/ui/CollectionWindowBuilder.h"
 #include "game/ui/DialogBuilder.h"
@@ -47,7 +52,6 @@
 #include "game/ui/OptionsPanelBuilder.h"
 #include "game/ui/ShopPanelBuilder.h"
 #include "game/ui/SoundBuilder.h"
-#include "game/ui/SoundManager.h"
 #include "game/ui/ToastBuilder.h"
 
 namespace game {
@@ -88,7 +92,7 @@ engine::Sprite ButtonArt() {
         {0.5f, 0.5f}, engine::Sprite::DEFAULT_PIXELS_PER_UNIT, engine::TextureFilter::Linear);
 }
 
-engine::GameObject& BuildRebornButton(engine::GameObject& canvas) {
+engine::GameObject& BuildRebornButton(engine::GameObject& canvas, Game& game) {
     engine::Scene& scene = canvas.scene();
     engine::GameObject& button = scene.CreateObject("RebornButton", &canvas.transform());
     PlaceOnScreen(button, MainScene::REBORN_BUTTON);
@@ -96,8 +100,7 @@ engine::GameObject& BuildRebornButton(engine::GameObject& canvas) {
     image.sprite = ButtonArt();
     image.type = engine::Image::Type::Sliced;
     image.sliceBorder = 20;
-    // REBORN itself comes later; the press is already heard.
-    button.AddComponent<engine::Button>().onClick.AddListener([] { SoundManager::Instance->PlayUIClickSound(); });
+    button.AddComponent<engine::Button>().onClick.AddListener([&game] { game.OpenRebornUI(); });
 
     engine::GameObject& text = scene.CreateObject("Label", &button.transform());
     text.AddComponent<engine::RectTransform>().Stretch();
@@ -107,22 +110,18 @@ engine::GameObject& BuildRebornButton(engine::GameObject& canvas) {
     label.bold = true;
     label.outlineWidth = 2;
     label.outlineColor = engine::Color::Hex(0x5a1030);
+    RebornScreenBuilder::BuildFire(button, game);
     button.SetActive(false);
     return button;
 }
 
-void LoadCatalogs(Game& game, const std::filesystem::path& folder) {
-    try {
-        game.HeroProfiles = HeroCatalogLoader::Load(folder);
-        game.MonsterProfiles = MonsterCatalogLoader::Load(folder);
-        game.ItemProfiles = ItemCatalogLoader::Load(folder);
-        game.PricePolicy = PricePolicyLoader::Load(folder);
-        // The pictures follow the catalogs' sprite names, also for a content folder other than the shipped one.
-        ArtLibrary::Register(game.HeroProfiles, game.MonsterProfiles, game.ItemProfiles);
-    } catch (const ContentError& error) {
-        for (const std::string& problem : error.Problems()) engine::Log::Error(problem);
-        throw;
-    }
+void LoadCatalogs(Game& game, GameContent content) {
+    game.HeroProfiles = std::move(content.HeroProfiles);
+    game.MonsterProfiles = std::move(content.MonsterProfiles);
+    game.ItemProfiles = std::move(content.ItemProfiles);
+    game.PricePolicy = std::move(content.PricePolicy);
+    // The pictures follow the catalogs' sprite names, also for a content folder other than the shipped one.
+    ArtLibrary::Register(game.HeroProfiles, game.MonsterProfiles, game.ItemProfiles);
 }
 
 engine::Transform& BuildPoint(engine::Scene& scene, const char* name, engine::Vector3 position) {
@@ -135,16 +134,25 @@ engine::Transform& BuildPoint(engine::Scene& scene, const char* name, engine::Ve
 
 void MainScene::Build(engine::Scene& scene, const Services& services) {
     engine::Scene::ConstructionScope scope(scene);
+    // Every file and the checks across them first: a broken one shows what is wrong instead of the game.
+    GameContent content;
+    try {
+        content = ContentLoader::Load(services.contentFolder);
+    } catch (const ContentError& error) {
+        for (const std::string& problem : error.Problems()) engine::Log::Error(problem);
+        ContentErrorScreen::Build(scene, error.Problems());
+        return;
+    }
     // Creation steps run in this order: the language and the sound come before everything that uses them.
     scene.CreateObject("LanguageManager").AddComponent<LanguageManager>(services.contentFolder);
-    SoundBuilder::Build(scene, services.audio);
+    SoundBuilder::Build(scene, services.audio, services.contentFolder);
     scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
 
     // The shops build their rows when the scene starts, before Game applies the saved record to them.
     ShopManager& shops = scene.CreateObject("ShopManager").AddComponent<ShopManager>();
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();
-    LoadCatalogs(game, services.contentFolder);
+    LoadCatalogs(game, std::move(content));
     StageBackgrounds::Build(scene, static_cast<int>(game.MonsterProfiles.size()));
 
     engine::GameObject& canvas = BuildCanvas(scene, "Canvas", GAME_CANVAS_ORDER);
@@ -154,8 +162,10 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     engine::Image& spawnProgress = SpawnBadgeBuilder::Build(
         canvas, engine::Camera::MainView().WorldToScreen(SPAWN_POINT).x,
         engine::ScreenSpace::REFERENCE_HEIGHT - engine::Camera::MainView().WorldToScreen(SPAWN_POINT).y);
-    engine::GameObject& rebornButton = BuildRebornButton(canvas);
-    HudBuilder::Build(canvas);
+    engine::GameObject& rebornButton = BuildRebornButton(canvas, game);
+    GUIController& hud = HudBuilder::Build(canvas);
+    engine::Button& stageLine = StageLineBuilder::Build(canvas, STAGE_LINE);
+    BoostIndicatorsBuilder::Build(canvas, BOOST_ROW, spawnProgress, engine::Camera::MainView().WorldToScreen(SPAWN_POINT));
     ServicesButtonsBuilder::Build(canvas, game);
 
     engine::GameObject& collectionCanvas = BuildCanvas(scene, "CollectionCanvas", COLLECTION_CANVAS_ORDER);
@@ -168,9 +178,15 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     engine::GameObject& overlay = BuildCanvas(scene, "OverlayCanvas", OVERLAY_CANVAS_ORDER);
     OptionManager& options = OptionsPanelBuilder::Build(overlay);
     PlaceOnScreen(OptionsPanelBuilder::BuildOpenButton(canvas, options).gameObject(), OPTIONS_BUTTON);
+    ImprovementStatusWindow& status = ImprovementStatusWindowBuilder::Build(overlay);
+    stageLine.onClick.AddListener([&status] { status.OpenImprovementStatusWindow(); });
+    RebornScreenBuilder::BuildScreen(overlay, game);
+    IAPShopBuilder::BuildOpenButton(hud, IAPShopBuilder::Build(overlay, services.purchases));
     ToastBuilder::Build(overlay, ToastBuilder::ABOVE_THE_FIELD);
+    overlay.AddComponent<SaveStatusNotice>();
     DialogBuilder::Build(overlay);
     LoadingBuilder::Build(overlay);
+    RebornScreenBuilder::BuildFade(overlay, game);
 
     scene.CreateObject("BossKillEffect").AddComponent<BossKillEffect>();
     engine::GameObject& hint = scene.CreateObject("DragHint");

@@ -10,6 +10,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "game/content/ContentLoader.h"
 
 namespace engine {
 class AudioSystem;
@@ -37,11 +38,15 @@ public:
         platform::RewardedAdObjectNetwork* primaryAds = nullptr;
         platform::RewardedAdNetwork* secondaryAds = nullptr;
         platform::InAppPurchases* purchases = nullptr;
-        std::filesystem::path contentFolder = HEROFOLD_CONTENT_DIR;
+        std::filesystem::path contentFolder = ContentLoader::DefaultFolder();
     };
 
     // Layout, in reference screen pixels (y down) and world units.
     static constexpr engine::Rect HP_BAR{125, 122, 470, 30};
+    // The stage, the monster's name and the damage per second, under the health bar.
+    static constexpr engine::Rect STAGE_LINE{125, 160, 470, 62};
+    // The four boost indicators, between the monster's mound and the arena.
+    static constexpr engine::Rect BOOST_ROW{195, 512, 330, 72};
     // Where heroes' feet may stand: inside the drawn arena by half a hero across and a head's height at
     // the top, so a hero at an edge (a reorder's grid puts some there) stays on the arena.
     static constexpr engine::Rect FIELD{95, 660, 530, 370};
@@ -53,7 +58,7 @@ public:
     static constexpr engine::Vector3 ENEMY_LOCATION{0, 2.6f, 0};
     static constexpr engine::Vector3 SPAWN_POINT{-3.02f, -4.42f, 0};
 
-    // Throws ContentError when the catalogs cannot be read.
+    // Content files that cannot be used give an error screen that names them instead of the game.
     static void Build(engine::Scene& scene, const Services& services);
     static void Register(engine::Engine& engine, Services services);
 };

@@ -8,12 +8,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/theme/ThemeArt.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/field/Utility.h"
+#include "game/ui/CurrencyLook.h"
 #include "game/ui/GUIController.h"
 #include "game/ui/SoundManager.h"
 
@@ -62,7 +62,7 @@ void BossKillEffect::SendCoins(engine::Vector3 monsterPosition) {
         rect.Place({0.5f, 0.5f}, {COIN_SIZE, COIN_SIZE});
         rect.anchoredPosition = start + engine::Vector2{engine::Random::Range(-60.0f, 60.0f), engine::Random::Range(-30.0f, 50.0f)};
         auto& image = coin.AddComponent<engine::Image>();
-        image.sprite = engine::ThemeArt::Coin();
+        image.sprite = CurrencyLook::Coin();
         image.raycastTarget = false;
         engine::RectTransform* moving = &rect;
         tweens

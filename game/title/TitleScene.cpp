@@ -69,7 +69,7 @@ engine::Transform& BuildLogo(engine::GameObject& canvas) {
     auto& art = Theme::Element(logo, "Art").AddComponent<engine::Image>();
     Theme::RectOf(art.gameObject()).Place({0.5f, 1}, LOGO_SIZE, {0, 0});
     art.sprite = ArtLibrary::Logo();
-    if (!art.sprite.texture) art.color = Theme::GOLD;
+    if (!art.sprite.texture) art.color = engine::Color::Hex(0xFFC83D);  // the logo's gold, where nothing is drawn
     art.preserveAspect = true;
     art.raycastTarget = false;
 
@@ -146,7 +146,7 @@ void TitleScene::Build(engine::Scene& scene, const Services& services) {
     engine::Scene::ConstructionScope scope(scene);
     // Creation steps run in this order: the language and the sound come before everything that uses them.
     scene.CreateObject("LanguageManager").AddComponent<LanguageManager>(services.contentFolder);
-    SoundBuilder::Build(scene, services.audio);
+    SoundBuilder::Build(scene, services.audio, services.contentFolder);
     scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
 
     engine::GameObject& canvas = BuildCanvas(scene, "Canvas", TITLE_CANVAS_ORDER);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/system/AppInfo.h"
+#include "game/content/ContentLoader.h"
 #include "game/title/StoreListing.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ public:
 
     struct Services {
         engine::AudioSystem* audio = nullptr;  // none: silent
-        std::filesystem::path contentFolder = HEROFOLD_CONTENT_DIR;
+        std::filesystem::path contentFolder = ContentLoader::DefaultFolder();
         // The store page the version check reads is storePageAddress + appIdentifier.
         std::string storePageAddress = StoreListing::PAGE_ADDRESS;
         // The update question opens storeLink + appIdentifier.

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/theme/Theme.h"
-#include "engine/theme/ThemeArt.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/art/ArtLibrary.h"
+#include "game/ui/CurrencyLook.h"
 #include "game/ui/GUIController.h"
 
 namespace game {
@@ -67,8 +67,8 @@ GUIController& HudBuilder::Build(engine::GameObject& canvas) {
     barRect.anchoredPosition = {0, -8};
 
     auto& hud = bar.gameObject().AddComponent<GUIController>();
-    hud.goldText = &Counter(bar.gameObject(), "Gold", engine::ThemeArt::Coin(), Theme::GOLD, GOLD_PLACE);
-    hud.gemText = &Counter(bar.gameObject(), "Gem", engine::ThemeArt::Gem(), Theme::GEM, GEM_PLACE);
+    hud.goldText = &Counter(bar.gameObject(), "Gold", CurrencyLook::Coin(), CurrencyLook::GOLD, GOLD_PLACE);
+    hud.gemText = &Counter(bar.gameObject(), "Gem", CurrencyLook::Gem(), CurrencyLook::GEM, GEM_PLACE);
     hud.supplyText = &Counter(bar.gameObject(), "Supply", ArtLibrary::IconSprite(Icon::Population), Theme::TEXT_LIGHT,
                              SUPPLY_PLACE);
     hud.m_damageNumberBase = &numbers.transform();

@@ -44,4 +44,13 @@ std::string NumberFormat::D2(int64_t value) {
     return value < 0 ? "-" + digits : digits;
 }
 
+std::string NumberFormat::Fixed(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::round(value * scale) / scale;
+    if (rounded == 0) rounded = 0;  // no "-0.0" for a tiny negative
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.*f", decimals, rounded);
+    return digits;
+}
+
 }  // namespace game

@@ -201,25 +201,26 @@ const PcmBuffer& SoundBank::EffectSamples(Effect effect, int variant) {
     return found->second;
 }
 
-const PcmBuffer& SoundBank::Music(std::string_view fileName) {
-    static std::map<std::string, PcmBuffer, std::less<>> rendered;
-    auto found = rendered.find(fileName);
+const PcmBuffer& SoundBank::Music(const std::filesystem::path& contentFolder, std::string_view fileName) {
+    static std::map<std::filesystem::path, PcmBuffer> rendered;
+    const std::filesystem::path path = contentFolder / fileName;
+    auto found = rendered.find(path);
     if (found != rendered.end()) return found->second;
     PcmBuffer pcm;
     try {
         // Handed to the mixer at the effects' rate, which it plays without converting.
-        pcm = MusicSynth::Upsample(MusicSynth::Render(MusicLoader::Load(HEROFOLD_CONTENT_DIR, fileName)),
+        pcm = MusicSynth::Upsample(MusicSynth::Render(MusicLoader::Load(contentFolder, fileName)),
                                    RATE / MusicSynth::SAMPLE_RATE);
     } catch (const ContentError& error) {
         for (const std::string& problem : error.Problems()) engine::Log::Error(problem);
         engine::Log::Error("The music of " + std::string(fileName) + " stays silent");
     }
-    return rendered.emplace(std::string(fileName), std::move(pcm)).first->second;
+    return rendered.emplace(path, std::move(pcm)).first->second;
 }
 
-void SoundBank::LoadInto(SoundManager& sound, engine::AudioSystem& audio) {
+void SoundBank::LoadInto(SoundManager& sound, engine::AudioSystem& audio, const std::filesystem::path& contentFolder) {
     const bool title = sound.gameObject().scene().name() == TITLE_SCENE;
-    const PcmBuffer& music = Music(title ? TITLE_MUSIC_FILE : MAIN_MUSIC_FILE);
+    const PcmBuffer& music = Music(contentFolder, title ? TITLE_MUSIC_FILE : MAIN_MUSIC_FILE);
     sound.backgroundMusicClip = music.samples.empty() ? nullptr : audio.CreateClip(music);
     const auto clip = [&audio](Effect effect) { return audio.CreateClip(EffectSamples(effect)); };
     sound.spawnSound = clip(Effect::Spawn);

@@ -4,6 +4,7 @@
 // the music is two loops written as notes in content/music (title.json for
 // the title scene, main.json for the field) and rendered once. Everything is
 // made the first time it is needed and kept for the rest of the run.
+#include <filesystem>
 #include <string_view>
 
 #include "engine/audio/PcmBuffer.h"
@@ -33,14 +34,14 @@ public:
 
     // Sets every clip of the manager from the audio system: the title scene
     // gets the title loop, every other scene the field's.
-    static void LoadInto(SoundManager& sound, engine::AudioSystem& audio);
+    static void LoadInto(SoundManager& sound, engine::AudioSystem& audio, const std::filesystem::path& contentFolder);
 
     // The samples of an effect (for attacks and merges, one of the variants), made once and kept.
     static const engine::PcmBuffer& EffectSamples(Effect effect, int variant = 0);
     // The same, made anew each call.
     static engine::PcmBuffer MakeEffect(Effect effect, int variant = 0);
-    // A loop rendered from the content folder; silent (and logged) when its file cannot be used.
-    static const engine::PcmBuffer& Music(std::string_view fileName);
+    // A loop rendered from a file of the content folder; silent (and logged) when the file cannot be used.
+    static const engine::PcmBuffer& Music(const std::filesystem::path& contentFolder, std::string_view fileName);
     static std::string_view Name(Effect effect);
 };
 

@@ -7,13 +7,14 @@
 
 namespace game {
 
-SoundManager& SoundBuilder::Build(engine::Scene& scene, engine::AudioSystem* audio) {
+SoundManager& SoundBuilder::Build(engine::Scene& scene, engine::AudioSystem* audio,
+                                  const std::filesystem::path& contentFolder) {
     engine::Scene::ConstructionScope scope(scene);
     SoundManager& sound = scene.CreateObject("SoundManager").AddComponent<SoundManager>();
     if (audio) {
         sound.backgroundMusic = audio->CreateMusicSource();
         sound.effectSound = audio->CreateEffectSource();
-        SoundBank::LoadInto(sound, *audio);
+        SoundBank::LoadInto(sound, *audio, contentFolder);
     }
     return sound;
 }

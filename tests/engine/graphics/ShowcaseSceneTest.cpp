@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/theme/Theme.h"
 #include "engine/ui/Button.h"
 #include "tests/engine/graphics/HeadlessFrame.h"
 
@@ -19,7 +20,7 @@ TEST_F(ShowcaseSceneTest, RendersEveryPartAndSavesAScreenshot) {
     EXPECT_GT(std::filesystem::file_size(path), 10000u);
 
     EXPECT_GT(CountColour({20, 118, 680, 90}, Color32(255, 255, 255), 10), 2000) << "the title";
-    EXPECT_GT(CountColour({280, 300, 160, 120}, Color32(0x6f, 0xd5, 0x7a), 40), 1000) << "the hero";
+    EXPECT_GT(CountColour({320, 320, 80, 90}, Color32::From(Theme::PRIMARY), 40), 3000) << "the square";
     EXPECT_GT(CountColour({40, 480, 640, 30}, Color32(0xff, 0xf8, 0xec), 8), 5000) << "the panel";
 
     // Its buttons answer the pointer.

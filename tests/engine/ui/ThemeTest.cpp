@@ -59,8 +59,8 @@ TEST_F(ThemeTest, SwitchGlidesToItsStateAndReportsChanges) {
 }
 
 TEST_F(ThemeTest, BarFillShowsItsValue) {
-    Slider& bar = Theme::Bar(Root(), "Health", Theme::HEALTH, {400, 40});
-    const Color32 fill = Color32::From(Theme::HEALTH);
+    Slider& bar = Theme::Bar(Root(), "Progress", Theme::DANGER, {400, 40});
+    const Color32 fill = Color32::From(Theme::DANGER);
     bar.SetValue(0.5f);
     Frame();
     const int left = CountColour({160, 630, 200, 20}, fill, 40), right = CountColour({360, 630, 200, 20}, fill, 40);

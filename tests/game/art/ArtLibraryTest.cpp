@@ -11,6 +11,7 @@
 #include "game/art/EffectPresets.h"
 #include "game/art/HeroArt.h"
 #include "game/art/MonsterArt.h"
+#include "game/content/ContentLoader.h"
 #include "game/content/HeroCatalogLoader.h"
 #include "game/content/ItemCatalogLoader.h"
 #include "game/content/MonsterCatalogLoader.h"
@@ -25,8 +26,9 @@ class ArtLibraryTest : public testing::Test {
 protected:
     // Other tests see the shipped catalogs' names again.
     void TearDown() override {
-        ArtLibrary::Register(HeroCatalogLoader::Load(HEROFOLD_CONTENT_DIR), MonsterCatalogLoader::Load(HEROFOLD_CONTENT_DIR),
-                             ItemCatalogLoader::Load(HEROFOLD_CONTENT_DIR));
+        const std::filesystem::path folder = ContentLoader::DefaultFolder();
+        ArtLibrary::Register(HeroCatalogLoader::Load(folder), MonsterCatalogLoader::Load(folder),
+                             ItemCatalogLoader::Load(folder));
     }
     DrawingEngine drawing;
 };

@@ -10,6 +10,7 @@
 #include "game/audio/MusicSynth.h"
 #include "game/audio/Voice.h"
 #include "game/content/ContentError.h"
+#include "game/content/ContentLoader.h"
 
 namespace game {
 namespace {
@@ -108,7 +109,7 @@ TEST(MusicPitchTest, NamesPitchesInEqualTemperament) {
 TEST(MusicSynthTest, ShippedLoopsRenderToTheirLengthAtTheMusicsLoudness) {
     for (const char* file : {"music/title.json", "music/main.json"}) {
         SCOPED_TRACE(file);
-        const MusicScore score = MusicLoader::Load(HEROFOLD_CONTENT_DIR, file);
+        const MusicScore score = MusicLoader::Load(ContentLoader::DefaultFolder(), file);
         const engine::PcmBuffer pcm = MusicSynth::Render(score);
         EXPECT_EQ(pcm.sampleRate, MusicSynth::SAMPLE_RATE);
         EXPECT_NEAR(pcm.Seconds(), score.Seconds(), 0.001);

@@ -89,10 +89,14 @@ bool HasNumber(const std::string& text, const std::string& number) {
 }
 
 std::string Grouped(int64_t amount) {
-    std::string digits = std::to_string(amount);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return digits;
+    // Built forwards: inserting into the string trips a false -Wrestrict warning of GCC 12.
+    const std::string digits = std::to_string(amount);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 // Whether a word starts somewhere in the text ("unit" is in "units", not in "community").

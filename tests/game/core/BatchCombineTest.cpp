@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -176,18 +177,59 @@ TEST_F(BatchCombineTest, LockedAndHighestHeroesAreLeftOut) {
     for (const Unit* unit : game().UnitList) EXPECT_EQ(unit->State(), UnitState::Idle);
 }
 
-// The magnet does not look at states: it can pick the very pair the batch is moving.
-TEST_F(BatchCombineTest, MagnetPickingTheBatchsPairCombinesItOnce) {
-    const int idle = ComponentPoolManager::Instance->UnitPool.IdleCount();
-    Place({0, 0});
-    StartBatch();
+// Two automatic combines asked for the same pair within one move combine it once, pay at most once
+// and leave the new hero free.
+TEST_F(BatchCombineTest, TwoAutomaticCombinesOnOnePairCombineItOnce) {
+    const auto batch = [this] { StartBatch(); };
+    const auto magnet = [] { UnitGenerator::Instance->MagneticUnits(); };
+    const struct {
+        const char* name;
+        std::function<void()> first, second;
+        int64_t gemsLeft;
+    } cases[] = {
+        {"batch, then magnet", batch, magnet, 90},
+        {"magnet, then batch", magnet, batch, 100},
+        {"magnet twice", magnet, magnet, 100},
+    };
+    for (const auto& c : cases) {
+        game().SetGem(100);
+        const int idle = ComponentPoolManager::Instance->UnitPool.IdleCount();
+        Place({0, 0});
+        c.first();
+        c.second();
+        Run(1.2f);
+        EXPECT_EQ(game().CurrentUnitCount(), 1) << c.name;
+        EXPECT_EQ(CountOf(1), 1) << c.name;
+        EXPECT_EQ(game().Gem(), c.gemsLeft) << c.name;
+        EXPECT_EQ(ComponentPoolManager::Instance->UnitPool.IdleCount(), idle - 1) << c.name;
+        EXPECT_EQ(game().UnitList.front()->State(), UnitState::Idle) << c.name;
+        EXPECT_TRUE(Draggable(*game().UnitList.front())) << c.name;
+        game().DeleteUnit(*game().UnitList.front());
+    }
+}
+
+// The magnet once left heroes picked (no drag, no attacks) for good: a pair of the highest number,
+// which no combine takes, and a hero whose partner was taken away during the move.
+TEST_F(BatchCombineTest, MagnetLeavesNoHeroPicked) {
+    const int highest = static_cast<int>(game().HeroProfiles.size()) - 1;
+    const std::vector<Unit*> top = Place({highest, highest});
     UnitGenerator::Instance->MagneticUnits();
-    Run(1.2f);
-    EXPECT_EQ(game().CurrentUnitCount(), 1);
-    EXPECT_EQ(CountOf(1), 1);
-    EXPECT_EQ(game().Gem(), 90);
-    EXPECT_EQ(ComponentPoolManager::Instance->UnitPool.IdleCount(), idle - 1);
-    EXPECT_EQ(game().UnitList.front()->State(), UnitState::Idle);
+    Run(0.6f);
+    for (const Unit* unit : top) {
+        EXPECT_EQ(unit->State(), UnitState::Idle);
+        EXPECT_TRUE(Draggable(*unit));
+    }
+
+    const std::vector<Unit*> pair = Place({0, 0});
+    UnitGenerator::Instance->MagneticUnits();
+    Run(0.2f);
+    ASSERT_EQ(pair[0]->State(), UnitState::Picked);
+    game().DeleteUnit(*pair[1]);
+    Run(0.5f);
+    ASSERT_TRUE(game().IsOnField(*pair[0]));
+    EXPECT_EQ(pair[0]->State(), UnitState::Idle);
+    EXPECT_TRUE(Draggable(*pair[0]));
+    EXPECT_EQ(pair[0]->StandingPosition, pair[0]->transform().position());
 }
 
 TEST_F(BatchCombineTest, PairPickedByTheMagnetFirstIsNotPaidFor) {

@@ -122,6 +122,21 @@ TEST(ApplyToGameTest, HeroesComeBackWhereTheyStood) {
     EXPECT_EQ(CloudManager::PersistentData.UnitData.size(), 5u) << "the record keeps what it read";
 }
 
+// Past the 64-bit range the cap must be the same saturated product the monster sizes itself with.
+TEST(ApplyToGameTest, RestoredHealthCapSaturatesLikeTheMonstersOwn) {
+    MainSceneHarness field;
+    Game& game = field.game();
+    game.rebornCount = Game::MAX_REBORN_COUNT;
+    game.MonsterProfiles[3].Health = INT64_MAX / 4;
+    PersistentData record;
+    record.RebornCount = Game::MAX_REBORN_COUNT;
+    record.EnemyNumber = 3;
+    record.EnemyHealth = INT64_MAX;
+    record.ApplyToGame();
+    EXPECT_EQ(CurrentEnemy().MaxHealth, INT64_MAX);
+    EXPECT_EQ(CurrentEnemy().Health(), CurrentEnemy().MaxHealth);
+}
+
 // Read the way a start reads it: each of these crashed or wedged the game at every start.
 TEST(ApplyToGameTest, RecordWithImpossibleNumbersStartsAndPlays) {
     for (const int32_t reborns : {-1, INT32_MIN}) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace game {
 namespace {
 
@@ -28,6 +30,7 @@ TEST(DateTimeTextTest, ReadsBackWhatItWrites) {
 }
 
 struct ParseCase {
+    const char* name;
     const char* text;
     UtcTime expected;
 };
@@ -42,25 +45,26 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, DateTimeTextParseTest,
     testing::Values(
         // The written form, 24-hour.
-        ParseCase{"12/23/2026 13:02:03", At(2026, 12, 23, 13, 2, 3)},
-        ParseCase{"  01/01/0001 00:00:00 ", MIN_UTC_TIME},
+        ParseCase{"Written", "12/23/2026 13:02:03", At(2026, 12, 23, 13, 2, 3)},
+        ParseCase{"WrittenSmallestPadded", "  01/01/0001 00:00:00 ", MIN_UTC_TIME},
         // A phone set to English (US).
-        ParseCase{"12/23/2026 1:02:03 PM", At(2026, 12, 23, 13, 2, 3)},
-        ParseCase{"1/2/2026 12:00:00 AM", At(2026, 1, 2, 0, 0, 0)},
-        ParseCase{"1/2/2026 12:30:00 PM", At(2026, 1, 2, 12, 30, 0)},
-        ParseCase{"1/1/0001 12:00:00 AM", MIN_UTC_TIME},
+        ParseCase{"EnglishAfternoon", "12/23/2026 1:02:03 PM", At(2026, 12, 23, 13, 2, 3)},
+        ParseCase{"EnglishMidnight", "1/2/2026 12:00:00 AM", At(2026, 1, 2, 0, 0, 0)},
+        ParseCase{"EnglishNoon", "1/2/2026 12:30:00 PM", At(2026, 1, 2, 12, 30, 0)},
+        ParseCase{"EnglishSmallest", "1/1/0001 12:00:00 AM", MIN_UTC_TIME},
         // A phone set to Korean.
-        ParseCase{"2026-12-23 오후 1:02:03", At(2026, 12, 23, 13, 2, 3)},
-        ParseCase{"2026-12-23 오전 12:02:03", At(2026, 12, 23, 0, 2, 3)},
-        ParseCase{"0001-01-01 오전 12:00:00", MIN_UTC_TIME},
+        ParseCase{"KoreanAfternoon", "2026-12-23 오후 1:02:03", At(2026, 12, 23, 13, 2, 3)},
+        ParseCase{"KoreanMidnight", "2026-12-23 오전 12:02:03", At(2026, 12, 23, 0, 2, 3)},
+        ParseCase{"KoreanSmallest", "0001-01-01 오전 12:00:00", MIN_UTC_TIME},
         // ISO 8601, with and without a zone and fractions.
-        ParseCase{"2026-12-23T13:02:03Z", At(2026, 12, 23, 13, 2, 3)},
-        ParseCase{"2026-12-23T13:02:03", At(2026, 12, 23, 13, 2, 3)},
-        ParseCase{"2026-12-23 13:02:03", At(2026, 12, 23, 13, 2, 3)},
-        ParseCase{"2026-12-23T22:02:03+09:00", At(2026, 12, 23, 13, 2, 3)},
-        ParseCase{"2026-12-23T08:02:03-0500", At(2026, 12, 23, 13, 2, 3)},
-        ParseCase{"2026-12-23T13:02:03.250Z", At(2026, 12, 23, 13, 2, 3) + milliseconds{250}},
-        ParseCase{"2026-12-23T13:02Z", At(2026, 12, 23, 13, 2, 0)}));
+        ParseCase{"IsoUtc", "2026-12-23T13:02:03Z", At(2026, 12, 23, 13, 2, 3)},
+        ParseCase{"IsoWithoutZone", "2026-12-23T13:02:03", At(2026, 12, 23, 13, 2, 3)},
+        ParseCase{"IsoWithSpace", "2026-12-23 13:02:03", At(2026, 12, 23, 13, 2, 3)},
+        ParseCase{"IsoEastOffset", "2026-12-23T22:02:03+09:00", At(2026, 12, 23, 13, 2, 3)},
+        ParseCase{"IsoWestOffsetWithoutColon", "2026-12-23T08:02:03-0500", At(2026, 12, 23, 13, 2, 3)},
+        ParseCase{"IsoFraction", "2026-12-23T13:02:03.250Z", At(2026, 12, 23, 13, 2, 3) + milliseconds{250}},
+        ParseCase{"IsoWithoutSeconds", "2026-12-23T13:02Z", At(2026, 12, 23, 13, 2, 0)}),
+    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 TEST(DateTimeTextTest, RejectsTextsThatNameNoRealMoment) {
     for (const char* text : {"", "tomorrow", "12/23/2026", "13/01/2026 00:00:00", "02/30/2026 10:00:00",

@@ -1,10 +1,10 @@
 // The save record's text, read and written without a scene.
 #include "game/save/PersistentData.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <gmock/gmock.h>
-
+#include <cctype>
 #include <cfloat>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -173,7 +173,13 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"/ItemProfiles/0/Level", INT32_MAX,
                   [](const PersistentData& r) { return r.ItemProfiles[0].Level; }, 1'000'000},
         RangeCase{"/UnitData/0/RemainAttackTime", -2,
-                  [](const PersistentData& r) { return r.UnitData[0].RemainAttackTime; }, 0}));
+                  [](const PersistentData& r) { return r.UnitData[0].RemainAttackTime; }, 0}),
+    // The field's path, and the case's place among those of the same field.
+    [](const testing::TestParamInfo<RangeCase>& info) {
+        std::string name;
+        for (const char* c = info.param.pointer + 1; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name + "_" + std::to_string(info.index);
+    });
 
 TEST(PersistentDataTest, HeroesBeyondThePopulationLimitAreDroppedWithOneLine) {
     PersistentData written = FullRecord();

@@ -24,7 +24,7 @@ MainSceneHarness::MainSceneHarness(const Options& options) {
     engine::Log::SetQuiet(true);
     if (options.draw) renderer_ = engine::Renderer::CreateHeadless();
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true, .seed = options.seed});
-    engine_->AddSystem<engine::StoreSystem>("");
+    engine_->AddSystem<engine::StoreSystem>(options.storePath);
     engine::StoreSystem::Store().SetString(LanguageManager::LOCALE_KEY, options.locale);
     engine_->AddSystem<engine::TweenManager>();
     engine_->AddSystem<engine::PointerInput>();
@@ -35,6 +35,7 @@ MainSceneHarness::MainSceneHarness(const Options& options) {
     if (options.services) options.services(*engine_, services);
     MainScene::Register(*engine_, services);
     CloudManager::PersistentData = options.record;
+    if (options.fromStore) CloudManager::LoadFromLocal();
     engine_->LoadScene(MainScene::NAME);
     engine_->RunFrames(1);
 }

@@ -72,7 +72,8 @@ TEST_P(CollectionLookTest, NewHeroPanelCelebrates) {
     EXPECT_GT(Brightness(field.ReadPixel(picture)), 150);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, CollectionLookTest, testing::Values("en", "ko"));
+INSTANTIATE_TEST_SUITE_P(Locales, CollectionLookTest, testing::Values("en", "ko"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace game

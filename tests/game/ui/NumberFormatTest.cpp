@@ -44,3 +44,20 @@ TEST(NumberFormatTest, FractionsRoundToTheNearestWholeNumberHalvesAwayFromZero) 
     };
     for (const auto& c : cases) EXPECT_EQ(NumberFormat::N0(c.value), c.text) << c.value;
 }
+
+TEST(NumberFormatTest, FixedDecimalsRoundHalvesAwayFromZeroWithoutGrouping) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {1234.7, 0, "1235"},
+        {0, 1, "0.0"},
+        {850, 2, "850.00"},
+        {0.125, 2, "0.13"},
+        {-0.004, 2, "0.00"},
+        {1234567.25, 1, "1234567.3"},
+        {7, 2, "7.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberFormat::Fixed(c.value, c.decimals), c.text) << c.value;
+}

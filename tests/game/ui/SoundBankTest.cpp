@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "game/audio/Loudness.h"
+#include "game/content/ContentLoader.h"
 #include "game/ui/SoundBank.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/SoundFixture.h"
@@ -47,11 +49,14 @@ TEST(SoundBankTest, EveryEffectIsShortAudibleAndAsLoudAsTheOthers) {
 
 class SoundBankLoadTest : public SoundFixture {};
 
+const std::filesystem::path SHIPPED = ContentLoader::DefaultFolder();
+
 TEST_F(SoundBankLoadTest, EachSceneGetsEveryClipAndItsOwnMusic) {
     SoundManager& field = CreateSoundManager(false);
-    SoundBank::LoadInto(field, audio);
+    SoundBank::LoadInto(field, audio, SHIPPED);
     ASSERT_TRUE(field.backgroundMusicClip);
-    EXPECT_NEAR(field.backgroundMusicClip->Seconds(), SoundBank::Music(SoundBank::MAIN_MUSIC_FILE).Seconds(), 0.01);
+    EXPECT_NEAR(field.backgroundMusicClip->Seconds(), SoundBank::Music(SHIPPED, SoundBank::MAIN_MUSIC_FILE).Seconds(),
+                0.01);
     EXPECT_EQ(field.attackSounds.size(), size_t(SoundBank::ATTACK_VARIANTS));
     for (const SoundManager::Clip& clip : {field.spawnSound, field.unitPickSound, field.combineSound, field.fastImprovementSound,
                                            field.uiClickSound, field.coinUseSound, field.collectionSound, field.coinSound,
@@ -63,14 +68,31 @@ TEST_F(SoundBankLoadTest, EachSceneGetsEveryClipAndItsOwnMusic) {
     engine.RegisterScene(SoundBank::TITLE_SCENE, [](engine::Scene&) {});
     engine.LoadScene(SoundBank::TITLE_SCENE);
     SoundManager& title = CreateSoundManager(false);
-    SoundBank::LoadInto(title, audio);
+    SoundBank::LoadInto(title, audio, SHIPPED);
     ASSERT_TRUE(title.backgroundMusicClip);
-    EXPECT_NEAR(title.backgroundMusicClip->Seconds(), SoundBank::Music(SoundBank::TITLE_MUSIC_FILE).Seconds(), 0.01);
-    EXPECT_NE(SoundBank::Music(SoundBank::TITLE_MUSIC_FILE).Seconds(), SoundBank::Music(SoundBank::MAIN_MUSIC_FILE).Seconds());
+    EXPECT_NEAR(title.backgroundMusicClip->Seconds(), SoundBank::Music(SHIPPED, SoundBank::TITLE_MUSIC_FILE).Seconds(),
+                0.01);
+    EXPECT_NE(SoundBank::Music(SHIPPED, SoundBank::TITLE_MUSIC_FILE).Seconds(),
+              SoundBank::Music(SHIPPED, SoundBank::MAIN_MUSIC_FILE).Seconds());
+}
+
+// A game folder moved elsewhere must play its own music, not the build's.
+TEST_F(SoundBankLoadTest, MusicComesFromTheGivenContentFolder) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "herofold-sound-content";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "music");
+    std::filesystem::copy_file(SHIPPED / SoundBank::TITLE_MUSIC_FILE, folder / SoundBank::MAIN_MUSIC_FILE);
+
+    SoundManager& field = CreateSoundManager(false);
+    SoundBank::LoadInto(field, audio, folder);
+    ASSERT_TRUE(field.backgroundMusicClip);
+    EXPECT_NEAR(field.backgroundMusicClip->Seconds(), SoundBank::Music(SHIPPED, SoundBank::TITLE_MUSIC_FILE).Seconds(),
+                0.01);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(SoundBankMusicTest, AFileThatCannotBeUsedLeavesTheMusicSilent) {
-    EXPECT_TRUE(SoundBank::Music("music/no_such_loop.json").samples.empty());
+    EXPECT_TRUE(SoundBank::Music(SHIPPED, "music/no_such_loop.json").samples.empty());
 }
 
 }  // namespace
