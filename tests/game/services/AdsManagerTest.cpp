@@ -8,7 +8,12 @@
 #include <ostream>
 #include <string>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/core/Game.h"
+#include "game/economy/ShopItem.h"
+#include "game/economy/ShopManager.h"
+#include "game/ui/ConfirmationDialog.h"
 #include "game/services/AdIds.h"
 #include "game/support/MainSceneHarness.h"
 #include "game/ui/ToastManager.h"
@@ -25,6 +30,7 @@ using platform::AdNetworkFailures;
 constexpr const char* PLACEMENT = AdIds::SECONDARY_ANDROID_PLACEMENT;
 constexpr const char* REWARD_UNIT = AdIds::PRIMARY_ANDROID_AD_UNIT;
 constexpr const char* NOT_READY = "Ad is not ready. Please try after.";
+constexpr int FREE_GEMS = 17;  // a support item priced in ads that grants gems
 
 struct Networks {
     const char* name = "";
@@ -126,6 +132,22 @@ TEST_F(SecondaryOnlyTest, LateCompletionOfAnEarlierViewDoesNotPayTheNextRequest)
     field.RunFrames(3);  // the first view's completion arrives
     EXPECT_FALSE(secondPaid);
     EXPECT_EQ(paid, 1);
+}
+
+// The whole road from a shop row priced in ads: the item is bought once for a view told twice.
+TEST_F(SecondaryOnlyTest, ItemPricedInAdsIsBoughtOnceForAViewToldTwice) {
+    ShopItem& row = *ShopManager::Instance->GetShopItemByIndex(FREE_GEMS);
+    ASSERT_EQ(field.game().ItemProfiles[FREE_GEMS].Name, "ITEM_FREE_GEMS");
+    ASSERT_EQ(field.game().ItemProfiles[FREE_GEMS].PriceType, ImprovementItemPriceType::AdPrice);
+    const int64_t gems = field.game().Gem();
+    row.itemPurchaseButton->onClick.Invoke();
+    field.RunFrames(1);
+    if (ConfirmationDialog::Instance->IsShown()) ConfirmationDialog::Instance->yesButton->onClick.Invoke();
+    ASSERT_TRUE(secondary->PendingView().has_value());
+    secondary->CompleteView();
+    field.RunFrames(5);
+    EXPECT_EQ(field.game().Gem(), gems + field.game().ItemProfiles[FREE_GEMS].Gem);
+    EXPECT_EQ(field.game().ItemProfiles[FREE_GEMS].Level, 1);
 }
 
 TEST_F(SecondaryOnlyTest, SkippedOrFailedViewPaysNothingAndLoadsAgain) {
