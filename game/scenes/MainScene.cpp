@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,7 @@
 #include "game/economy/RebornScreenBuilder.h"
 #include "game/economy/ShopManager.h"
 #include "game/field/ComponentPoolManager.h"
+#include "game/field/DragHint.h"
 #include "game/field/FieldEffects.h"
 #include "game/field/ObjectPoolManager.h"
 #include "game/field/SpawnBadgeBuilder.h"
@@ -34,6 +36,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/IAPShopBuilder.h"
 #include "game/services/ServicesButtonsBuilder.h"
+#include "game/stages/BossKillEffect.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/stages/EnemyHPBuilder.h"
 #include "game/stages/EnemyPrefab.h"
@@ -179,11 +182,15 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     stageLine.onClick.AddListener([&status] { status.OpenImprovementStatusWindow(); });
     RebornScreenBuilder::BuildScreen(overlay, game);
     IAPShopBuilder::BuildOpenButton(hud, IAPShopBuilder::Build(overlay, services.purchases));
-    ToastBuilder::Build(overlay);
+    ToastBuilder::Build(overlay, ToastBuilder::ABOVE_THE_FIELD);
     overlay.AddComponent<SaveStatusNotice>();
     DialogBuilder::Build(overlay);
     LoadingBuilder::Build(overlay);
     RebornScreenBuilder::BuildFade(overlay, game);
+
+    scene.CreateObject("BossKillEffect").AddComponent<BossKillEffect>();
+    engine::GameObject& hint = scene.CreateObject("DragHint");
+    hint.AddComponent<DragHint>().hand = &scene.CreateObject("Hand", &hint.transform()).AddComponent<engine::SpriteRenderer>();
 
     auto& pools = scene.CreateObject("ComponentPoolManager").AddComponent<ComponentPoolManager>();
     pools.UnitTemplate = UnitPrefab::Make();
