@@ -1,6 +1,7 @@
 #include "engine/store/StoreDatabase.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/StoreSalvage.h"
 
 #include <sqlite3.h>
 
@@ -68,9 +69,15 @@ StoreDatabase::StoreDatabase(std::string path) : path_(std::move(path)) {
     if (result == OpenResult::Unreadable) {
         StoreRows salvaged = std::move(rows_);
         Close();
-        if (!SetAside(error)) {
+        const std::optional<std::string> aside = SetAside(error);
+        if (!aside) {
             rows_ = std::move(salvaged);
             return;
+        }
+        // SQLite could read nothing (a damaged header, say): the rows are still in the file's pages.
+        if (salvaged.empty()) {
+            salvaged = StoreSalvage::FromRawFile(*aside);
+            Log::Error("store: read " + std::to_string(salvaged.size()) + " rows straight from the pages of " + *aside);
         }
         result = TryOpen(error);
         if (result == OpenResult::Ok && !salvaged.empty()) {
@@ -198,7 +205,7 @@ void StoreDatabase::ShrinkLog() {
     if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
-bool StoreDatabase::SetAside(const std::string& reason) {
+std::optional<std::string> StoreDatabase::SetAside(const std::string& reason) {
     std::string aside = path_ + ".corrupt-" + utcStamp();
     for (int n = 2; fs::exists(aside) || fs::exists(aside + "-wal"); ++n) {
         aside = path_ + ".corrupt-" + utcStamp() + "-" + std::to_string(n);
@@ -208,14 +215,14 @@ bool StoreDatabase::SetAside(const std::string& reason) {
     if (ec) {
         Log::Error("store: " + path_ + " cannot be read (" + reason + ") nor moved aside (" + ec.message() +
                    "); leaving it untouched, values are kept in memory only");
-        return false;
+        return std::nullopt;
     }
     // The log belongs to the old file: it travels with it, so the pair still opens.
     if (fs::exists(path_ + "-wal")) fs::rename(path_ + "-wal", aside + "-wal", ec);
     fs::remove(path_ + "-shm", ec);
     Log::Error("store: " + path_ + " cannot be read (" + reason + "); kept it as " + aside +
                " and started a new one");
-    return true;
+    return aside;
 }
 
 void StoreDatabase::Close() {

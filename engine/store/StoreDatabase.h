@@ -5,6 +5,7 @@
 // starts a new one with whatever rows could still be read.
 #include "engine/store/StoreValue.h"
 
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -40,7 +41,8 @@ private:
     int ReadRows();
     bool PassesQuickCheck();
     int Prepare(const char* sql, sqlite3_stmt*& statement);
-    bool SetAside(const std::string& reason);
+    // The path it was moved to, or nothing when it could not be moved.
+    std::optional<std::string> SetAside(const std::string& reason);
     void Close();
 
     std::string path_;
