@@ -4,7 +4,7 @@
 #
 #   tools/fuzz.sh build                 configure (once) and build every target
 #   tools/fuzz.sh brief TARGET          a short, bounded run (./test runs this for every target)
-#   tools/fuzz.sh long [SECONDS] [JOBS] every target for SECONDS each (default 3600), JOBS workers each;
+#   tools/fuzz.sh long [SECONDS] [JOBS] every target at once for SECONDS (default 3600), JOBS workers each;
 #                                       new inputs go to build/fuzz/found/<target>, findings to
 #                                       build/fuzz/findings/<target>; prints each target's run count
 #   tools/fuzz.sh list                  the targets
@@ -44,14 +44,22 @@ case "${1:-}" in
   long)
     seconds="${2:-3600}"
     jobs="${3:-1}"
+    parallel=()
+    if ((jobs > 1)); then parallel=(-jobs="$jobs" -workers="$jobs"); fi
+    # Every target at once; each with JOBS workers of its own.
     for target in "${targets[@]}"; do
       mkdir -p "$build/found/$target" "$build/findings/$target"
-      echo "== $target: $seconds s, $jobs worker(s)"
       (cd "$build/findings/$target" &&
         "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 -print_final_stats=1 \
-          -jobs="$jobs" -workers="$jobs" -artifact_prefix="$build/findings/$target/" \
-          "$build/found/$target" "$root/fuzz/corpus/$target" 2>&1 | grep -E "stat::number_of_executed_units|ERROR|SUMMARY" || true)
-      echo "   findings: $(find "$build/findings/$target" -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' | wc -l)"
+          "${parallel[@]}" -artifact_prefix="$build/findings/$target/" \
+          "$build/found/$target" "$root/fuzz/corpus/$target" >"$build/findings/$target/output.txt" 2>&1) &
+    done
+    wait
+    for target in "${targets[@]}"; do
+      runs="$(cat "$build/findings/$target"/output.txt "$build/findings/$target"/fuzz-*.log 2>/dev/null |
+        sed -n 's/^stat::number_of_executed_units: *//p' | awk '{ sum += $1 } END { print sum + 0 }')"
+      found="$(find "$build/findings/$target" -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' | wc -l)"
+      echo "$target: ${runs:-0} runs in $seconds s, $found findings"
     done
     ;;
   list)
