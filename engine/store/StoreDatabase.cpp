@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string_view>
@@ -88,9 +89,44 @@ StoreDatabase::StoreDatabase(std::string path) : path_(std::move(path)) {
         }
     }
     if (result != OpenResult::Ok) {
-        Log::Error("store: cannot open " + path_ + ": " + error + "; values are kept in memory only");
         Close();
+        // A full disk or a read-only folder still lets the saved values be read; writing is tried
+        // again at every commit, so saving starts once the disk has room.
+        const bool read = ReadWithoutWriting();
+        Log::Error("store: cannot open " + path_ + " for writing: " + error + "; " +
+                   (read ? std::to_string(rows_.size()) + " values read from it" : std::string("nothing read from it")) +
+                   ", and saving is tried again until it works");
     }
+}
+
+bool StoreDatabase::HasFile() const {
+    std::error_code ignored;
+    const fs::path folder = fs::path(path_).parent_path();
+    return db_ || (!path_.empty() && fs::is_directory(folder.empty() ? fs::path(".") : folder, ignored));
+}
+
+bool StoreDatabase::ReadWithoutWriting() {
+    std::string escaped;
+    for (const char c : path_) {
+        if (c == '%' || c == '?' || c == '#') {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02x", static_cast<unsigned char>(c));
+            escaped += code;
+        } else {
+            escaped += c;
+        }
+    }
+    // Read-only first (sees the write-ahead log); immutable when even that needs a file it cannot make.
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        const std::string uri = "file:" + escaped + mode;
+        const int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        rows_.clear();
+        const bool read = rc == SQLITE_OK && ReadRows() == SQLITE_DONE;
+        Close();
+        if (read) return true;
+    }
+    rows_.clear();
+    return false;
 }
 
 StoreDatabase::~StoreDatabase() { Close(); }
@@ -174,10 +210,7 @@ int StoreDatabase::Prepare(const char* sql, sqlite3_stmt*& statement) {
 }
 
 bool StoreDatabase::Commit(const StoreChanges& changes, std::string& error) {
-    if (!db_) {
-        error = "no database file";
-        return false;
-    }
+    if (!db_ && !Reopen(error)) return false;
     auto failed = [&] {
         error = sqlite3_errmsg(db_);
         if (!sqlite3_get_autocommit(db_)) stepOnce(rollback_);
@@ -198,6 +231,22 @@ bool StoreDatabase::Commit(const StoreChanges& changes, std::string& error) {
         if (stepOnce(statement) != SQLITE_DONE) return failed();
     }
     if (stepOnce(commit_) != SQLITE_DONE) return failed();
+    return true;
+}
+
+bool StoreDatabase::Reopen(std::string& error) {
+    if (path_.empty()) {
+        error = "no database file";
+        return false;
+    }
+    std::string why;
+    if (TryOpen(why) != OpenResult::Ok) {
+        Close();
+        error = "cannot open the file for writing: " + why;
+        return false;
+    }
+    rows_.clear();  // handed out already, when the store was made
+    Log::Info("store: " + path_ + " can be written again");
     return true;
 }
 

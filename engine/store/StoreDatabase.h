@@ -22,13 +22,17 @@ public:
     StoreDatabase& operator=(const StoreDatabase&) = delete;
 
     bool IsOpen() const { return db_ != nullptr; }
+    // Whether a file backs the store, open for writing or not yet (its folder exists, but the disk
+    // is full or the folder read-only for now).
+    bool HasFile() const;
     const std::string& Path() const { return path_; }
 
     // The rows found when the file was opened; handed out once.
     StoreRows TakeRows();
 
-    // Applies every change in one transaction, all or nothing. On failure
-    // nothing is written and error says why.
+    // Applies every change in one transaction, all or nothing, opening the file
+    // first when it could not be opened for writing before. On failure nothing
+    // is written and error says why.
     bool Commit(const StoreChanges& changes, std::string& error);
     // Moves what the write-ahead log holds into the file and empties the log, giving its space back.
     void ShrinkLog();
@@ -37,6 +41,9 @@ private:
     enum class OpenResult { Ok, Unreadable, Failed };
 
     OpenResult TryOpen(std::string& error);
+    // Reads the rows of a file that cannot be opened for writing (a full disk, a read-only folder).
+    bool ReadWithoutWriting();
+    bool Reopen(std::string& error);
     OpenResult Fail(int rc, std::string& error);
     int ReadRows();
     bool PassesQuickCheck();
