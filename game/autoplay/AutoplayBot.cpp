@@ -30,9 +30,8 @@ namespace {
 
 // Where a player presses a hero: the middle of its hit area, half a unit above its feet.
 constexpr float GRIP_HEIGHT = 0.5f;
-// A dragged hero drops onto the one whose hit area its drop probe meets: aiming the finger this far
-// above the target's feet puts the probe in the middle of that area.
-constexpr float DROP_AIM_HEIGHT = Unit::DROP_PROBE_HEIGHT - GRIP_HEIGHT;
+// A drop counts where the finger lands on the target's body: its middle is a sure aim.
+constexpr float DROP_AIM_HEIGHT = GRIP_HEIGHT;
 
 engine::Vector2 ScreenOf(const Unit& unit, float height) {
     return engine::Camera::MainView().WorldToScreen(unit.transform().position() + engine::Vector3{0, height, 0});

@@ -159,7 +159,6 @@ private:
     engine::Routine FadeAndReborn();
     // The new run, stored in one save.
     void DoReborn();
-    void RestartShopRows(UtcTime now);
     void PlayHitEffect();
     void ShowDeadParticle();
 

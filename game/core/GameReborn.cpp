@@ -82,24 +82,6 @@ engine::Routine Game::FadeAndReborn() {
     DoReborn();
 }
 
-void Game::RestartShopRows(UtcTime now) {
-    // The rows keep copies of what they show: left alone they would still sell the old run's levels,
-    // and an item at its limit there could not be bought again in the new run.
-    ShopManager* shops = ShopManager::Instance;
-    if (!shops) return;
-    for (size_t i = 0; i < HeroProfiles.size(); ++i) {
-        ShopItem* row = shops->GetUnitItemByIndex(static_cast<int32_t>(i));
-        if (!row) continue;
-        row->SetLevel(0, ShopManager::UNIT_IMPROVEMENT_MAX_LEVEL);
-        row->SetPrice(ShopManager::CalculateUnitPrice(static_cast<int32_t>(i), 0));
-        row->ApplyShopItemData(!HeroProfiles[i].Found);
-    }
-    for (size_t i = 0; i < ItemProfiles.size(); ++i) {
-        if (ShopItem* row = shops->GetShopItemByIndex(static_cast<int32_t>(i))) row->SetNextActivateTime(now);
-    }
-    shops->RefreshBattleImprovement();
-}
-
 void Game::DoReborn() {
     SetGold(START_GOLD);
     rebornCount += 1;
@@ -113,14 +95,22 @@ void Game::DoReborn() {
     TotalImprovement->spawnTime = Improvement::SPAWN_TIME_BASE;
     TotalImprovement->maxUnitCount = Improvement::START_MAX_UNIT_COUNT;
 
+    ShopManager* shops = ShopManager::Instance;
     const int32_t keptHeroes = std::min(REBORN_FOUND_HEROES_PER_REBORN * rebornCount, REBORN_FOUND_HEROES_CAP);
     for (size_t i = 0; i < HeroProfiles.size(); ++i) {
+        const auto index = static_cast<int32_t>(i);
         HeroProfile& hero = HeroProfiles[i];
-        hero.Found = static_cast<int32_t>(i) < keptHeroes;
+        hero.Found = index < keptHeroes;
         hero.Level = 0;
         hero.AttackingLock = false;
         hero.CombineLock = false;
-        if (CollectionWindow::Instance) CollectionWindow::Instance->ApplyUnitStatusByIndex(static_cast<int32_t>(i), hero);
+        if (ShopItem* row = shops ? shops->GetUnitItemByIndex(index) : nullptr) {
+            row->SetItemType(ImprovementItemType::UnitImprovement);
+            row->SetLevel(0, ShopManager::UNIT_IMPROVEMENT_MAX_LEVEL);
+            row->SetPrice(ShopManager::CalculateUnitPrice(index, 0));
+            row->ApplyShopItemData(!hero.Found);
+        }
+        if (CollectionWindow::Instance) CollectionWindow::Instance->ApplyUnitStatusByIndex(index, hero);
     }
     for (size_t i = 0; i < MonsterProfiles.size(); ++i) {
         MonsterProfiles[i].Found = false;
@@ -128,12 +118,20 @@ void Game::DoReborn() {
             CollectionWindow::Instance->ApplyEnemyStatusByIndex(static_cast<int32_t>(i), MonsterProfiles[i]);
         }
     }
+    // No waiting time is left: an item bought just before can be bought again at once.
     const UtcTime now = UtcNow();
-    for (ItemProfile& item : ItemProfiles) {
+    for (size_t i = 0; i < ItemProfiles.size(); ++i) {
+        ItemProfile& item = ItemProfiles[i];
         item.Level = 0;
         item.NextActivateTime = now;
+        if (ShopItem* row = shops ? shops->GetShopItemByIndex(static_cast<int32_t>(i)) : nullptr) {
+            row->SetItemType(item.ItemType);
+            row->SetLevel(0, item.MaxLevel);
+            row->SetPrice(PricePolicy.GetPrice(item, 0));
+            if (item.TimeGapToBuy > 0) row->SetNextActivateTime(item.NextActivateTime);
+            row->ApplyShopItemData(false);
+        }
     }
-    RestartShopRows(now);
 
     EnemyGenerator::Instance->DestroyCurrentEnemy();
     EnemyGenerator::Instance->GenerateEnemy(0);

@@ -53,8 +53,8 @@ GUIController& HudBuilder::Build(engine::GameObject& canvas) {
 
     auto& hud = bar.gameObject().AddComponent<GUIController>();
     hud.goldText = &Counter(bar.gameObject(), "Gold", CurrencyLook::Coin(), CurrencyLook::GOLD, 18, 210);
-    hud.gemText = &Counter(bar.gameObject(), "Gem", CurrencyLook::Gem(), CurrencyLook::GEM, 300, 150);
-    hud.supplyText = &Counter(bar.gameObject(), "Supply", ArtLibrary::IconSprite(Icon::Population), Theme::TEXT_LIGHT, 490, 160);
+    hud.gemText = &Counter(bar.gameObject(), "Gem", CurrencyLook::Gem(), CurrencyLook::GEM, 300, 140);
+    hud.supplyText = &Counter(bar.gameObject(), "Supply", ArtLibrary::IconSprite(Icon::Population), Theme::TEXT_LIGHT, 516, 120);
     hud.m_damageNumberBase = &numbers.transform();
     hud.CanvasRect = &Theme::RectOf(canvas);
     return hud;

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/art/ArtLibrary.h"
 #include "game/core/Game.h"
-#include "game/field/HeroSprites.h"
 #include "game/locale/LanguageManager.h"
 #include "game/ui/CollectionPicture.h"
 #include "game/ui/NewCollectionPanel.h"
@@ -17,7 +17,7 @@ namespace game {
 void UnitCollectionItem::ApplyUnitStatus(const HeroProfile& hero) {
     m_unitNumber = hero.Number;
     m_found = Game::Instance->HeroProfiles[static_cast<size_t>(hero.Number)].Found;
-    const engine::Sprite sprite = HeroSprites::Get(hero);
+    const engine::Sprite sprite = ArtLibrary::HeroSprite(hero.Number);
     if (m_unitImage) CollectionPicture::Show(*m_unitImage, sprite, CollectionPicture::PixelSize(sprite));
 
     if (m_found) {

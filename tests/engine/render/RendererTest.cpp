@@ -247,6 +247,27 @@ TEST_F(WindowedRendererTest, ACapturedFrameIsReadableAtReferenceSizeAndStillShow
     EXPECT_EQ(renderer->ReadPixel(710, 1270), Color32{}) << "only the one frame is captured";
 }
 
+TEST_F(WindowedRendererTest, OnlyOpaquePicturesDrawnOpaquelySkipBlending) {
+    PixelCanvas holed(4, 4, Color32(255, 0, 0));
+    holed.SetPixel(0, 0, Color32(255, 0, 0, 0));
+    auto opaque = renderer->CreateTexture(PixelCanvas(4, 4, Color32(255, 0, 0)), TextureFilter::Nearest);
+    auto withHole = renderer->CreateTexture(holed, TextureFilter::Nearest);
+    EXPECT_TRUE(opaque->IsOpaque());
+    EXPECT_FALSE(withHole->IsOpaque());
+
+    renderer->Clear(Color(0, 0, 1));
+    renderer->Draw(*withHole, {0, 0, 4, 4}, {0, 0, 640, 640});
+    DrawOptions halfSeen;
+    halfSeen.tint = Color(1, 1, 1, 0.5f);
+    renderer->Draw(*opaque, {0, 0, 4, 4}, {0, 640, 640, 640}, halfSeen);
+    renderer->Present();
+    const int left = int((WIDTH - SHOWN_WIDTH) / 2);
+    EXPECT_EQ(WindowPixel(left + 20, 20), BLUE) << "a transparent pixel still shows what lies beneath";
+    const Color32 mixed = WindowPixel(left + 20, HEIGHT - 200);
+    EXPECT_NEAR(mixed.r, 128, 2) << "an opaque picture drawn half seen is still blended";
+    EXPECT_NEAR(mixed.b, 127, 2);
+}
+
 TEST_F(WindowedRendererTest, MapsWindowPointsToReferenceCoordinates) {
     const Vector2 topLeft = renderer->WindowToReference({(WIDTH - SHOWN_WIDTH) / 2, 0});
     const Vector2 bottomRight = renderer->WindowToReference({(WIDTH + SHOWN_WIDTH) / 2, HEIGHT});

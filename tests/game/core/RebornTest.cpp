@@ -15,6 +15,7 @@
 #include "game/stages/DPSManager.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/support/MainSceneHarness.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/ConfirmationDialog.h"
 #include "game/ui/ToastManager.h"
 
@@ -151,28 +152,42 @@ TEST_F(RebornTest, FirstRebornStartsANewRunAndKeepsTheGems) {
     EXPECT_EQ(stored.TimedItemStatus->gemTimePassed, 0);
 }
 
-TEST_F(RebornTest, ShopRowsStartOverWithTheRun) {
-    Game& g = game();
+// Every shop row back at level 0 with its level-0 price; hero rows locked but for the heroes kept; an
+// item that was waiting out its time gap can be bought at once.
+TEST_F(RebornTest, ShopRowsStartOverAndNothingWaits) {
     ShopManager& shops = *ShopManager::Instance;
-    // The rows show what this run bought: Barracks at its limit, the first hero at level 30.
-    constexpr int BARRACKS = 10;
-    g.ItemProfiles[BARRACKS].Level = g.ItemProfiles[BARRACKS].MaxLevel;
-    shops.RefreshBattleImprovement();
-    ShopItem& hero = *shops.GetUnitItemByIndex(0);
-    hero.SetLevel(30, ShopManager::UNIT_IMPROVEMENT_MAX_LEVEL);
-    hero.SetPrice(ShopManager::CalculateUnitPrice(0, 30));
-    ASSERT_FALSE(shops.GetShopItemByIndex(BARRACKS)->CanPurchase());
+    const UtcTime later = UtcNow() + std::chrono::hours(1);
+    int waiting = -1;
+    for (int32_t i = 0; i < static_cast<int32_t>(game().ItemProfiles.size()); ++i) {
+        ShopItem& row = *shops.GetShopItemByIndex(i);
+        row.SetLevel(3, game().ItemProfiles[size_t(i)].MaxLevel);
+        row.SetNextActivateTime(later);
+        if (game().ItemProfiles[size_t(i)].TimeGapToBuy > 0 && waiting < 0) waiting = i;
+    }
+    for (int32_t i = 0; i < static_cast<int32_t>(game().HeroProfiles.size()); ++i) {
+        shops.GetUnitItemByIndex(i)->SetLevel(30, ShopManager::UNIT_IMPROVEMENT_MAX_LEVEL);
+    }
+    ASSERT_GE(waiting, 0) << "the catalog has an item with a time gap";
+    ASSERT_FALSE(shops.GetShopItemByIndex(waiting)->CanPurchase());
 
     Reborn();
-    const ShopItem& barracks = *shops.GetShopItemByIndex(BARRACKS);
-    EXPECT_EQ(barracks.Level(), 0);
-    EXPECT_EQ(barracks.Price(), g.PricePolicy.GetPrice(g.ItemProfiles[BARRACKS], 0));
-    EXPECT_TRUE(barracks.CanPurchase());
-    EXPECT_EQ(hero.Level(), 0);
-    EXPECT_EQ(hero.Price(), ShopManager::CalculateUnitPrice(0, 0));
-    for (std::size_t i = 0; i < g.ItemProfiles.size(); ++i) {
-        EXPECT_EQ(shops.GetShopItemByIndex(static_cast<int32_t>(i))->Level(), 0) << i;
+    for (int32_t i = 0; i < static_cast<int32_t>(game().HeroProfiles.size()); ++i) {
+        const ShopItem& row = *shops.GetUnitItemByIndex(i);
+        EXPECT_EQ(row.Level(), 0) << "hero " << i;
+        EXPECT_EQ(row.Price(), ShopManager::CalculateUnitPrice(i, 0)) << "hero " << i;
+        EXPECT_EQ(row.IsLocked(), i >= 4) << "hero " << i;
     }
+    for (int32_t i = 0; i < static_cast<int32_t>(game().ItemProfiles.size()); ++i) {
+        const ShopItem& row = *shops.GetShopItemByIndex(i);
+        EXPECT_EQ(row.Level(), 0) << "item " << i;
+        EXPECT_EQ(row.Price(), game().PricePolicy.GetPrice(game().ItemProfiles[size_t(i)], 0)) << "item " << i;
+    }
+    EXPECT_TRUE(shops.GetShopItemByIndex(waiting)->CanPurchase());
+
+    // A hero found again in the new run has its row back.
+    game().DiscoverUnit(6);
+    EXPECT_FALSE(shops.GetUnitItemByIndex(6)->IsLocked());
+    EXPECT_TRUE(shops.GetUnitItemByIndex(6)->CanPurchase());
 }
 
 TEST_F(RebornTest, FoundHeroesGrowByFourUpToTwelve) {
@@ -227,6 +242,22 @@ TEST_F(RebornTest, AtTheLimitOnlyAToastIsShown) {
     EXPECT_EQ(game().rebornCount, Game::MAX_REBORN_COUNT);
     EXPECT_EQ(game().Gold(), 5'000'000'000);
     EXPECT_EQ(game().CurrentUnitCount(), 6);
+}
+
+TEST_F(RebornTest, BackKeyClosesTheScreenButNotTheFade) {
+    game().OpenRebornUI();
+    EXPECT_TRUE(BackClosable::CloseTopmost());
+    EXPECT_FALSE(game().rebornUI->activeSelf());
+    EXPECT_TRUE(game().rebornFire->activeSelf());
+
+    game().OpenRebornUI();
+    ConfirmReborn();
+    field.Step(0.5f);
+    EXPECT_TRUE(BackClosable::CloseTopmost()) << "the fade takes the press";
+    EXPECT_TRUE(game().rebornUI->activeSelf());
+    field.Step(2);
+    EXPECT_EQ(game().rebornCount, 1);
+    EXPECT_FALSE(BackClosable::AnyOpen());
 }
 
 TEST_F(RebornTest, ConfirmingTwiceDuringTheFadeRebornsOnce) {
