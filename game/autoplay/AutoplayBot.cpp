@@ -18,6 +18,7 @@
 #include "game/economy/ShopManager.h"
 #include "game/core/Game.h"
 #include "game/field/Unit.h"
+#include "game/field/UnitPrefab.h"
 #include "game/scenes/MainScene.h"
 #include "game/services/StandInSheetHost.h"
 #include "game/services/StandInSheetView.h"
@@ -32,8 +33,9 @@ namespace {
 
 // Where a player presses a hero: the middle of its hit area, half a unit above its feet.
 constexpr float GRIP_HEIGHT = 0.5f;
-// A drop counts where the finger lands on the target's body: its middle is a sure aim.
-constexpr float DROP_AIM_HEIGHT = GRIP_HEIGHT;
+// A dragged hero drops onto the one its body lands on: the finger on the middle of the target's hit
+// area puts the dragged hero's body there.
+constexpr float DROP_AIM_HEIGHT = UnitPrefab::HIT_HEIGHT * 0.5f;
 
 engine::Vector2 ScreenOf(const Unit& unit, float height) {
     return engine::Camera::MainView().WorldToScreen(unit.transform().position() + engine::Vector3{0, height, 0});
