@@ -36,7 +36,7 @@ KeyValueStore::KeyValueStore(const std::string& path) : database_(std::make_uniq
     for (auto& [key, value] : database_->TakeRows()) {
         entries_.emplace(key, Entry{std::move(value), true, false});
     }
-    persistent_ = database_->IsOpen();
+    persistent_ = database_->HasFile();
 #ifndef __EMSCRIPTEN__
     if (persistent_) writer_ = std::thread(&KeyValueStore::RunWriter, this);
 #endif

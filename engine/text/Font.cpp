@@ -32,9 +32,9 @@ std::unique_ptr<Font> Font::Open(const FontFile& regular, std::optional<FontFile
 }
 
 std::unique_ptr<Font> Font::OpenHangul() {
-    auto regular = FontLocator::FindHangulFont(false);
+    auto regular = FontLocator::FindTextFont(false);
     if (!regular) return nullptr;
-    auto bold = FontLocator::FindHangulFont(true);
+    auto bold = FontLocator::FindTextFont(true);
     // A "bold" match that is the regular file would only look regular.
     if (bold && *bold == *regular) bold.reset();
     return Open(*regular, bold);

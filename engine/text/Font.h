@@ -22,7 +22,7 @@ public:
 
     // Null (logged) when the file cannot be read as a font.
     static std::unique_ptr<Font> Open(const FontFile& regular, std::optional<FontFile> bold = std::nullopt);
-    // The installed Hangul font (FontLocator); null (logged) when there is none.
+    // The installed Hangul font, else a Latin one (FontLocator); null (logged) when there is neither.
     static std::unique_ptr<Font> OpenHangul();
     ~Font();
     Font(const Font&) = delete;

@@ -3,6 +3,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <atomic>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -45,18 +47,37 @@ std::optional<FontFile> FontLocator::FindCovering(const std::vector<std::string>
     return std::nullopt;
 }
 
+namespace {
+
+const std::vector<std::string> HANGUL_REGULAR = {"NanumGothic", "NanumBarunGothic", "Noto Sans CJK KR", ":lang=ko"};
+const std::vector<std::string> HANGUL_BOLD = {"NanumGothic:bold", "NanumBarunGothic:bold", "Noto Sans CJK KR:bold",
+                                              ":lang=ko:bold"};
+const std::vector<std::string> LATIN_REGULAR = {"DejaVu Sans", "Noto Sans", "sans-serif"};
+const std::vector<std::string> LATIN_BOLD = {"DejaVu Sans:bold", "Noto Sans:bold", "sans-serif:bold"};
+
+}  // namespace
+
 std::optional<FontFile> FontLocator::FindHangulFont(bool bold) {
-    static const std::vector<std::string> regular = {"NanumGothic", "NanumBarunGothic", "Noto Sans CJK KR",
-                                                     ":lang=ko"};
-    static const std::vector<std::string> boldFaces = {"NanumGothic:bold", "NanumBarunGothic:bold",
-                                                       "Noto Sans CJK KR:bold", ":lang=ko:bold"};
-    auto found = FindCovering(bold ? boldFaces : regular, HANGUL_PROBE);
+    return FindCovering(bold ? HANGUL_BOLD : HANGUL_REGULAR, HANGUL_PROBE);
+}
+
+std::optional<FontFile> FontLocator::FindTextFont(bool bold) {
+    if (auto hangul = FindHangulFont(bold)) return hangul;
+    auto latin = FindCovering(bold ? LATIN_BOLD : LATIN_REGULAR, LATIN_PROBE);
     static std::atomic<bool> reported = false;
-    if (!found && !reported.exchange(true)) {
-        Log::Error(std::string("No installed font can show Korean text; install the Debian package ") + FONT_PACKAGE +
-                   " (sudo apt-get install " + FONT_PACKAGE + ")");
+    if (!reported.exchange(true)) Log::Error(MissingFontsMessage(latin.has_value()));
+    return latin;
+}
+
+std::string FontLocator::MissingFontsMessage(bool latinFound) {
+    std::string message = latinFound ? "No installed font can show Korean text (looked for "
+                                     : "No installed font can show any text (looked for ";
+    for (const std::string& name : HANGUL_REGULAR) {
+        if (!name.starts_with(":")) message += name + ", ";
     }
-    return found;
+    message += latinFound ? "a font with Hangul): Korean text is not drawn"
+                          : "a font with Hangul, and DejaVu Sans, Noto Sans or any sans-serif): no text is drawn";
+    return message + "; install the Debian package " + FONT_PACKAGE + " (sudo apt-get install " + FONT_PACKAGE + ")";
 }
 
 }  // namespace engine

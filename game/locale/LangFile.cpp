@@ -2,7 +2,10 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+
+#include "engine/json/JsonReader.h"
 
 namespace game {
 namespace {
@@ -28,9 +31,11 @@ LangFileResult LangFile::Read(const std::filesystem::path& path, std::string_vie
     if (!file) return {{}, Problem(displayName, "cannot open " + path.string())};
     std::stringstream text;
     text << file.rdbuf();
-    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (document.is_discarded()) return {{}, Problem(displayName, "not valid JSON")};
-    return Parse(document, displayName);
+    std::string error;
+    const std::optional<nlohmann::json> document = engine::JsonReader::Parse(text.str(), error);
+    // The parser's message says where: "... at line 3, column 14: ...".
+    if (!document) return {{}, Problem(displayName, "not valid JSON: " + error)};
+    return Parse(*document, displayName);
 }
 
 LangFileResult LangFile::Parse(const nlohmann::json& document, std::string_view displayName) {

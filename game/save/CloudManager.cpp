@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/store/StoreSystem.h"
 #include "game/core/Game.h"
 #include "game/save/DateTimeText.h"
@@ -118,6 +119,15 @@ void CloudManager::WriteRecordToStore() {
     PersistentData.AssignFromGame();
     PersistentData.WriteJson(text_);
     engine::StoreSystem::Store().SetString(PERSISTENT_DATA_KEY, text_);
+    KeepBackupInPlay();
+}
+
+void CloudManager::KeepBackupInPlay() {
+    // A long session rolls its backups too, so that restoring one loses minutes, not the session.
+    const double now = engine::Time::TimeSinceStart();
+    if (now >= lastBackupTime_ && now - lastBackupTime_ < BACKUP_INTERVAL_SECONDS) return;
+    lastBackupTime_ = now;
+    LocalRecordKeeper::AddBackup(engine::StoreSystem::Store(), text_);
 }
 
 void CloudManager::LoadFromLocal() {

@@ -26,6 +26,8 @@ public:
     static constexpr const char* CLOUD_SIGN_KEY = "CLOUD_SIGN";
     static constexpr const char* SAVED_GAME_NAME = "nurvo.savedgame";
     static constexpr const char* SAVED_GAME_DESCRIPTION = "Saved game at ";
+    // Game time between two backups rolled during play.
+    static constexpr double BACKUP_INTERVAL_SECONDS = 180;
 
     // The process's save record: created fresh, never replaced; loading changes its contents.
     static inline game::PersistentData PersistentData;
@@ -63,6 +65,7 @@ public:
 
 private:
     static void WriteRecordToStore();
+    static void KeepBackupInPlay();
     static void ReportScore(const char* id, int64_t score);
     static void AfterSignIn(void (*show)(platform::GameServices&));
     static bool RestoreNewestBackup();
@@ -70,6 +73,7 @@ private:
     static inline platform::GameServices* services_ = nullptr;
     // The record's text, rewritten in place at every save.
     static inline std::string text_;
+    static inline double lastBackupTime_ = 0;
 };
 
 }  // namespace game

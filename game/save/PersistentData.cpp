@@ -119,7 +119,7 @@ void PersistentData::ApplyToGame() {
         const std::optional<UtcTime> time = DateTimeText::Parse(ItemProfiles[i].NextActivateTime);
         if (!time) {
             engine::Log::Error("Saved item " + std::to_string(i) + " has an unreadable next activation time \"" +
-                               ItemProfiles[i].NextActivateTime + "\"; it can be bought at once");
+                               engine::Log::Bounded(ItemProfiles[i].NextActivateTime, 64) + "\"; it can be bought at once");
         }
         item.NextActivateTime = time.value_or(MIN_UTC_TIME);
         if (ShopItem* row = shops ? shops->GetShopItemByIndex(static_cast<int32_t>(i)) : nullptr) {

@@ -6,16 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ContentError.h"
-#include "game/content/HeroCatalogLoader.h"
-#include "game/content/ItemCatalogLoader.h"
-#include "game/content/MonsterCatalogLoader.h"
-#include "game/content/PricePolicyLoader.h"
+#include "game/content/ContentLoader.h"
 #include "game/art/ArtLibrary.h"
 #include "game/boosts/BoostIndicatorsBuilder.h"
 #include "game/core/Game.h"
@@ -24,6 +22,7 @@
 #include "game/economy/RebornScreenBuilder.h"
 #include "game/economy/ShopManager.h"
 #include "game/field/ComponentPoolManager.h"
+#include "game/field/DragHint.h"
 #include "game/field/FieldEffects.h"
 #include "game/field/ObjectPoolManager.h"
 #include "game/field/SpawnBadgeBuilder.h"
@@ -32,9 +31,12 @@
 #include "game/field/UnitPrefab.h"
 #include "game/locale/LanguageManager.h"
 #include "game/save/SaveStatusNotice.h"
+#include "game/scenes/ContentErrorScreen.h"
 #include "game/services/AdIds.h"
 #include "game/services/AdsManager.h"
+#include "game/services/IAPShopBuilder.h"
 #include "game/services/ServicesButtonsBuilder.h"
+#include "game/stages/BossKillEffect.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/stages/EnemyHPBuilder.h"
 #include "game/stages/EnemyPrefab.h"
@@ -50,7 +52,6 @@
 #include "game/ui/OptionsPanelBuilder.h"
 #include "game/ui/ShopPanelBuilder.h"
 #include "game/ui/SoundBuilder.h"
-#include "game/ui/SoundManager.h"
 #include "game/ui/ToastBuilder.h"
 
 namespace game {
@@ -114,18 +115,13 @@ engine::GameObject& BuildRebornButton(engine::GameObject& canvas, Game& game) {
     return button;
 }
 
-void LoadCatalogs(Game& game, const std::filesystem::path& folder) {
-    try {
-        game.HeroProfiles = HeroCatalogLoader::Load(folder);
-        game.MonsterProfiles = MonsterCatalogLoader::Load(folder);
-        game.ItemProfiles = ItemCatalogLoader::Load(folder);
-        game.PricePolicy = PricePolicyLoader::Load(folder);
-        // The pictures follow the catalogs' sprite names, also for a content folder other than the shipped one.
-        ArtLibrary::Register(game.HeroProfiles, game.MonsterProfiles, game.ItemProfiles);
-    } catch (const ContentError& error) {
-        for (const std::string& problem : error.Problems()) engine::Log::Error(problem);
-        throw;
-    }
+void LoadCatalogs(Game& game, GameContent content) {
+    game.HeroProfiles = std::move(content.HeroProfiles);
+    game.MonsterProfiles = std::move(content.MonsterProfiles);
+    game.ItemProfiles = std::move(content.ItemProfiles);
+    game.PricePolicy = std::move(content.PricePolicy);
+    // The pictures follow the catalogs' sprite names, also for a content folder other than the shipped one.
+    ArtLibrary::Register(game.HeroProfiles, game.MonsterProfiles, game.ItemProfiles);
 }
 
 engine::Transform& BuildPoint(engine::Scene& scene, const char* name, engine::Vector3 position) {
@@ -138,6 +134,15 @@ engine::Transform& BuildPoint(engine::Scene& scene, const char* name, engine::Ve
 
 void MainScene::Build(engine::Scene& scene, const Services& services) {
     engine::Scene::ConstructionScope scope(scene);
+    // Every file and the checks across them first: a broken one shows what is wrong instead of the game.
+    GameContent content;
+    try {
+        content = ContentLoader::Load(services.contentFolder);
+    } catch (const ContentError& error) {
+        for (const std::string& problem : error.Problems()) engine::Log::Error(problem);
+        ContentErrorScreen::Build(scene, error.Problems());
+        return;
+    }
     // Creation steps run in this order: the language and the sound come before everything that uses them.
     scene.CreateObject("LanguageManager").AddComponent<LanguageManager>(services.contentFolder);
     SoundBuilder::Build(scene, services.audio, services.contentFolder);
@@ -147,7 +152,7 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     ShopManager& shops = scene.CreateObject("ShopManager").AddComponent<ShopManager>();
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();
-    LoadCatalogs(game, services.contentFolder);
+    LoadCatalogs(game, std::move(content));
     StageBackgrounds::Build(scene, static_cast<int>(game.MonsterProfiles.size()));
 
     engine::GameObject& canvas = BuildCanvas(scene, "Canvas", GAME_CANVAS_ORDER);
@@ -158,7 +163,7 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
         canvas, engine::Camera::MainView().WorldToScreen(SPAWN_POINT).x,
         engine::ScreenSpace::REFERENCE_HEIGHT - engine::Camera::MainView().WorldToScreen(SPAWN_POINT).y);
     engine::GameObject& rebornButton = BuildRebornButton(canvas, game);
-    HudBuilder::Build(canvas);
+    GUIController& hud = HudBuilder::Build(canvas);
     engine::Button& stageLine = StageLineBuilder::Build(canvas, STAGE_LINE);
     BoostIndicatorsBuilder::Build(canvas, BOOST_ROW, spawnProgress, engine::Camera::MainView().WorldToScreen(SPAWN_POINT));
     ServicesButtonsBuilder::Build(canvas, game);
@@ -176,11 +181,16 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     ImprovementStatusWindow& status = ImprovementStatusWindowBuilder::Build(overlay);
     stageLine.onClick.AddListener([&status] { status.OpenImprovementStatusWindow(); });
     RebornScreenBuilder::BuildScreen(overlay, game);
-    ToastBuilder::Build(overlay);
+    IAPShopBuilder::BuildOpenButton(hud, IAPShopBuilder::Build(overlay, services.purchases));
+    ToastBuilder::Build(overlay, ToastBuilder::ABOVE_THE_FIELD);
     overlay.AddComponent<SaveStatusNotice>();
     DialogBuilder::Build(overlay);
     LoadingBuilder::Build(overlay);
     RebornScreenBuilder::BuildFade(overlay, game);
+
+    scene.CreateObject("BossKillEffect").AddComponent<BossKillEffect>();
+    engine::GameObject& hint = scene.CreateObject("DragHint");
+    hint.AddComponent<DragHint>().hand = &scene.CreateObject("Hand", &hint.transform()).AddComponent<engine::SpriteRenderer>();
 
     auto& pools = scene.CreateObject("ComponentPoolManager").AddComponent<ComponentPoolManager>();
     pools.UnitTemplate = UnitPrefab::Make();

@@ -58,7 +58,7 @@ public:
     static constexpr engine::Vector3 ENEMY_LOCATION{0, 2.6f, 0};
     static constexpr engine::Vector3 SPAWN_POINT{-3.02f, -4.42f, 0};
 
-    // Throws ContentError when the catalogs cannot be read.
+    // Content files that cannot be used give an error screen that names them instead of the game.
     static void Build(engine::Scene& scene, const Services& services);
     static void Register(engine::Engine& engine, Services services);
 };

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <fstream>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -7,6 +10,8 @@
 
 namespace game {
 namespace {
+
+namespace fs = std::filesystem;
 
 LangTable Table() {
     LangTable table;
@@ -89,6 +94,13 @@ TEST(LangFileTest, BadDocumentsGiveAnErrorAndNoBrokenEntry) {
     }
     EXPECT_NE(LangFile::Read("/nonexistent/Lang.json", "content/Lang.json").error.find("cannot open"),
               std::string::npos);
+
+    const fs::path damaged = fs::temp_directory_path() / ("herofold-lang-" + std::to_string(getpid()) + ".json");
+    std::ofstream(damaged) << "{\"langItems\": [\n  {\"key\": \"A\", \"ko\": \"가\" \"en\": \"a\"}\n]}";
+    const std::string error = LangFile::Read(damaged, "content/Lang.json").error;
+    fs::remove(damaged);
+    EXPECT_NE(error.find("content/Lang.json: not valid JSON"), std::string::npos) << error;
+    EXPECT_NE(error.find("line 2, column"), std::string::npos) << "the author is told where: " << error;
 }
 
 }  // namespace

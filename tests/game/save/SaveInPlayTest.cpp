@@ -9,6 +9,7 @@
 #include "game/field/UnitGenerator.h"
 #include "game/save/CloudManager.h"
 #include "game/save/GameServicesIds.h"
+#include "game/save/LocalRecordKeeper.h"
 #include "game/save/RecordingGameServices.h"
 #include "game/stages/Enemy.h"
 #include "game/stages/EnemyGenerator.h"
@@ -45,6 +46,26 @@ TEST(SaveInPlayTest, EveryGoldGainAndKillIsStored) {
         EXPECT_EQ(services.ScoresOf(GameServicesIds::leaderboard_boss_rank).back(), 207);
     }
     CloudManager::SetGameServices(nullptr);
+}
+
+// A player who never leaves the main scene still has recent backups, at most one every few minutes.
+TEST(SaveInPlayTest, BackupsRollDuringPlay) {
+    MainSceneHarness field;
+    engine::KeyValueStore& store = engine::StoreSystem::Store();
+    const auto backupGold = [&](int index) {
+        PersistentData backup;
+        backup.AssignFromJson(store.GetString(LocalRecordKeeper::BackupKey(index)));
+        return backup.Gold;
+    };
+    field.Step(static_cast<float>(CloudManager::BACKUP_INTERVAL_SECONDS) + 5);
+    ASSERT_TRUE(store.HasKey(LocalRecordKeeper::BackupKey(0)));
+    const int64_t first = backupGold(0);
+    EXPECT_GT(first, 2000) << "the backup holds what was played";
+    field.Step(30);
+    EXPECT_EQ(backupGold(0), first) << "no new backup within the interval";
+    field.Step(static_cast<float>(CloudManager::BACKUP_INTERVAL_SECONDS));
+    EXPECT_GT(backupGold(0), first);
+    EXPECT_EQ(backupGold(1), first);
 }
 
 TEST(SaveInPlayTest, SpawnsAndCombinesAreStored) {
