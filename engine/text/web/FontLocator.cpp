@@ -30,10 +30,19 @@ std::optional<FontFile> FontLocator::FindCovering(const std::vector<std::string>
 }
 
 std::optional<FontFile> FontLocator::FindHangulFont(bool bold) {
-    auto found = FindCovering({bold ? "NanumGothic:bold" : "NanumGothic"}, HANGUL_PROBE);
+    return FindCovering({bold ? "NanumGothic:bold" : "NanumGothic"}, HANGUL_PROBE);
+}
+
+// The page's faces show both languages, so there is no Latin-only fallback to look for.
+std::optional<FontFile> FontLocator::FindTextFont(bool bold) {
+    auto found = FindHangulFont(bold);
     static std::atomic<bool> reported = false;
-    if (!found && !reported.exchange(true)) Log::Error("The page's fonts are missing from /fonts");
+    if (!found && !reported.exchange(true)) Log::Error(MissingFontsMessage(false));
     return found;
+}
+
+std::string FontLocator::MissingFontsMessage(bool /*latinFound*/) {
+    return "The page's fonts are missing from /fonts (NanumGothic.ttf, NanumGothicBold.ttf): no text is drawn";
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/Game.h"
 #include "game/field/Unit.h"
+#include "game/field/UnitPrefab.h"
 #include "game/title/TitleSceneManager.h"
 #include "game/ui/NewCollectionPanel.h"
 
@@ -71,9 +72,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* herofold_probe() {
             out.Int(unit->Number);
             out.Key("idle");
             out.Bool(unit->State() == game::UnitState::Idle);
-            // Held by the middle, dropped where the drop probe meets the other hero.
+            // Held by the middle, dropped on the middle of the other hero's hit area.
             WritePoint(out, "grip", ScreenOf(*unit, 0.5f));
-            WritePoint(out, "drop", ScreenOf(*unit, game::Unit::DROP_PROBE_HEIGHT - 0.5f));
+            WritePoint(out, "drop", ScreenOf(*unit, game::UnitPrefab::HIT_HEIGHT * 0.5f));
             out.EndObject();
         }
     }

@@ -75,6 +75,14 @@ try {
       await page.mouse.move(start.x + (end.x - start.x) * step / 20, start.y + (end.y - start.y) * step / 20);
       await pause(25);
     }
+    // Let go only over a target standing on the field (not off striking), where it is now.
+    for (let wait = 0; wait < 40; ++wait) {
+      const now = await find(target);
+      const at = await onPage(now.drop);
+      await page.mouse.move(at.x, at.y);
+      if (now.idle) break;
+      await pause(50);
+    }
     await pause(150);
     await page.mouse.up();
   };
@@ -103,7 +111,7 @@ try {
     if (state.newHeroClose) await tap(state.newHeroClose);
     return state;
   };
-  const pair = await until('two idle heroes of one number', 90, async () => {
+  const findPair = () => until('two idle heroes of one number', 90, async () => {
     const heroes = (await closeNewHero()).heroes.filter((hero) => hero.idle);
     for (const first of heroes) {
       const second = heroes.find((hero) => hero !== first && hero.number === first.number);
@@ -111,15 +119,25 @@ try {
     }
     return null;
   });
-  const merged = pair[0].number + 1;
+  // A hero that sets off to strike just as the finger comes down is not picked up; a player tries
+  // again, and so does the test, a few times.
+  let pair, merged, after = 0;
   const countMerged = async () => (await probe()).heroes.filter((hero) => hero.number === merged).length;
-  const before = await countMerged();
-  const syncs = () => page.evaluate(() => Module.storageSyncs || 0);
-  await drag(pair[0], pair[1]);
-  const after = await until(`one more hero of number ${merged} after the drag`, 10,
-                            async () => { const count = await countMerged(); return count > before && count; });
+  for (let attempt = 1; !after; ++attempt) {
+    pair = await findPair();
+    merged = pair[0].number + 1;
+    const before = await countMerged();
+    await drag(pair[0], pair[1]);
+    try {
+      after = await until(`one more hero of number ${merged} after the drag`, 3,
+                          async () => { const count = await countMerged(); return count > before && count; });
+    } catch (error) {
+      if (attempt === 5) throw error;
+    }
+  }
   // The copy under way when the merge showed may hold the field from before it; the one after it
   // began later.
+  const syncs = () => page.evaluate(() => Module.storageSyncs || 0);
   const syncsAtMerge = await syncs();
   await until('the save to reach the browser storage', 10, async () => (await syncs()) >= syncsAtMerge + 2);
 
