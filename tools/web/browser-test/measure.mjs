@@ -19,7 +19,7 @@ const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM ||
                                           args: ['--no-sandbox', '--enable-unsafe-swiftshader'] });
 try {
   const page = await browser.newPage();
-  await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await page.setViewport({ width: 360, height: 740, deviceScaleFactor: Number(process.env.DPR || 3), isMobile: true, hasTouch: true });
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
   await page.waitForFunction(() => window.Module && Module.gameStarted, { timeout: 60000 });
   const firstFrame = await page.evaluate(() => performance.now());
