@@ -66,7 +66,8 @@ try {
     const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
     const find = async (hero) => (await probe()).heroes.find((other) => other.id === hero.id) || hero;
     const start = await onPage((await find(dragged)).grip);
-    // By mouse: in headless chromium a touch drag does not pick a hero up (taps by touch do work).
+    // By mouse, while the taps are by touch: a touch drag reaches the game as well, but in headless
+    // chromium it missed its merge now and then, and a flaky test would block every change.
     await page.mouse.move(start.x, start.y);
     await page.mouse.down();
     await pause(150);  // a finger rests a moment on the hero before it moves
