@@ -31,11 +31,19 @@
 #include "game/save/CloudManager.h"
 #include "game/save/GameServicesIds.h"
 #include "game/scenes/MainScene.h"
+#include "engine/system/AppInfo.h"
+#include "game/services/AdIds.h"
+#include "game/services/AdSheetSource.h"
 #include "game/services/GameServicesSetup.h"
+#include "game/services/IAPShop.h"
+#include "game/services/PurchaseSheetSource.h"
 #include "game/services/ReviewSheetSource.h"
 #include "game/services/StandInSheetHost.h"
 #include "game/title/TitleScene.h"
+#include "platform/StandInAdNetwork.h"
+#include "platform/StandInAdObjectNetwork.h"
 #include "platform/StandInGameServices.h"
+#include "platform/StandInPurchases.h"
 #include "platform/StandInReviewPrompt.h"
 
 namespace {
@@ -127,10 +135,24 @@ int main(int argc, char** argv) {
     // Hands the client to CloudManager and keeps the services' sheets on screen across scenes.
     game::StandInSheetHost& sheets = game::GameServicesSetup::Install(engine.scene(), gameServices);
     sheets.AddSource(std::make_unique<game::ReviewSheetSource>(reviewPrompt));
+    platform::StandInAdObjectNetwork primaryAds(folder, engine.mainThread(), game::AdIds::PRIMARY_NETWORK,
+                                                game::AdIds::PrimaryAdUnits());
+    platform::StandInAdNetwork secondaryAds(
+        folder, engine.mainThread(), {game::AdIds::SECONDARY_NETWORK, game::AdIds::SecondaryPlacements(), true});
+    platform::StandInPurchases purchases(folder, engine.mainThread(),
+                                         game::IAPShop::StandInCatalog(engine::AppInfo::Identifier()));
+    sheets.AddSource(std::make_unique<game::AdSheetSource>(primaryAds.Network()));
+    sheets.AddSource(std::make_unique<game::AdSheetSource>(secondaryAds));
+    sheets.AddSource(std::make_unique<game::PurchaseSheetSource>(purchases));
     engine::RegisterShowcaseScene(engine);
     game::ContactSheetScene::Register(engine);
     game::TitleScene::Register(engine, {.audio = &audio, .contentFolder = content});
-    game::MainScene::Register(engine, {.audio = &audio, .reviewPrompt = &reviewPrompt, .contentFolder = content});
+    game::MainScene::Register(engine, {.audio = &audio,
+                                       .reviewPrompt = &reviewPrompt,
+                                       .primaryAds = &primaryAds,
+                                       .secondaryAds = &secondaryAds,
+                                       .purchases = &purchases,
+                                       .contentFolder = content});
 
     // The title scene reads the saved game; any other first scene must find it read, or its
     // first save would replace the player's game with a new one.

@@ -9,6 +9,7 @@ PurchaseFailures PurchaseFailures::FromSettings(const std::filesystem::path& dat
     PurchaseFailures failures;
     PurchaseFailureReason reason = PurchaseFailureReason::Unknown;
     if (PlatformSettings::Read(section, "failWith", reason)) failures.failWith = reason;
+    if (PlatformSettings::Read(section, "confirmFailsWith", reason)) failures.confirmFailsWith = reason;
     return failures;
 }
 

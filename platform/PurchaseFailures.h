@@ -3,9 +3,11 @@
 // set it with StandInPurchases::SetFailures; by hand it is the "purchases"
 // section of platform-settings.json in the data folder:
 //
-//   "purchases": { "failWith": "paymentDeclined" }
+//   "purchases": { "failWith": "purchasingUnavailable", "confirmFailsWith": "paymentDeclined" }
 //
-// Every purchase then fails at once with that reason: purchasingUnavailable,
+// "failWith": every purchase fails at once with that reason, before the
+// purchase sheet; "confirmFailsWith": the payment fails with that reason when
+// the player confirms it on the sheet. The reasons: purchasingUnavailable,
 // existingPurchasePending, productUnavailable, signatureInvalid, userCancelled,
 // paymentDeclined, duplicateTransaction or unknown.
 #include <filesystem>
@@ -16,7 +18,8 @@
 namespace platform {
 
 struct PurchaseFailures {
-    std::optional<PurchaseFailureReason> failWith;
+    std::optional<PurchaseFailureReason> failWith{};
+    std::optional<PurchaseFailureReason> confirmFailsWith{};
 
     static PurchaseFailures FromSettings(const std::filesystem::path& dataFolder);
 };

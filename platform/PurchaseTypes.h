@@ -11,6 +11,14 @@ struct Product {
     std::string id;         // the store's product id, configuration of the game
     std::string title;
     std::string priceText;  // as the store shows it, e.g. "$0.99"
+    std::string transactionId{};  // of a paid purchase handed to the game; empty elsewhere
+};
+
+// What the game answers to a paid purchase handed over: Complete once it is granted for good (the
+// store then drops it), Pending when it could not keep the grant yet (handed over again next launch).
+enum class PurchaseProcessingResult {
+    Complete,
+    Pending,
 };
 
 enum class PurchaseFailureReason {

@@ -38,6 +38,10 @@ void StandInPurchases::Purchase(const std::string& productId) {
 void StandInPurchases::CompletePurchase() {
     if (!pending_) return;
     const Product product = *std::exchange(pending_, std::nullopt);
+    if (failures_.confirmFailsWith) {
+        AnswerFailure(product, *failures_.confirmFailsWith);
+        return;
+    }
     if (const auto transaction = log_.Record(product.id)) {
         engine::Log::Info("store: " + product.id + " paid as " + transaction->id);
         Deliver(*transaction);
@@ -63,9 +67,10 @@ void StandInPurchases::Deliver(const Transaction& transaction) {
         delivering_.erase(id);
         if (!completed_) return;  // kept for the next listener
         // A product dropped from the configuration since it was paid still reaches the game by its id.
-        const Product* product = Configured(productId);
-        completed_(product ? *product : Product{productId, {}, {}});
-        log_.MarkDelivered(id);
+        const Product* configured = Configured(productId);
+        Product product = configured ? *configured : Product{productId, {}, {}};
+        product.transactionId = id;
+        if (completed_(product) == PurchaseProcessingResult::Complete) log_.MarkDelivered(id);
     });
 }
 

@@ -3,7 +3,7 @@
 // pending purchase that the purchase sheet ends with CompletePurchase,
 // CancelPurchase or FailPurchase; a completed purchase is first recorded in
 // TransactionLog, then handed to the listener, and marked delivered once the
-// listener's handler has returned. Failures are forced with SetFailures or the
+// listener's handler has answered Complete. Failures are forced with SetFailures or the
 // settings file (see PurchaseFailures.h). Main thread only.
 #include <filesystem>
 #include <optional>

@@ -9,6 +9,8 @@
 //   Update, LateUpdate  every frame, before and after routines and tweens;
 //   OnDisable / OnDestroy  when deactivated / at the end of the frame it was destroyed in;
 //   OnApplicationPause(paused)  when the app goes to the background and back.
+#include <cstdint>
+
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -38,9 +40,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Most components implement none of the per-frame callbacks. These versions
+    // mark that the class has none, so the scene drops it from that pass.
+    virtual void FixedUpdate() { lacks_ |= LACKS_FIXED_UPDATE; }
+    virtual void Update() { lacks_ |= LACKS_UPDATE; }
+    virtual void LateUpdate() { lacks_ |= LACKS_LATE_UPDATE; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -50,7 +54,10 @@ private:
     friend class Scene;
     friend class RoutineScheduler;
 
+    static constexpr uint8_t LACKS_FIXED_UPDATE = 1, LACKS_UPDATE = 2, LACKS_LATE_UPDATE = 4;
+
     GameObject* owner_ = nullptr;
+    uint8_t lacks_ = 0;  // per-frame callbacks its class does not implement
     bool enabled_ = true;
     bool awakened_ = false;
     bool started_ = false;

@@ -40,6 +40,9 @@ void Scene::AddDestroyListener(std::function<void(GameObject&)> listener) {
 
 void Scene::Register(Component& component) {
     behaviours_.push_back(&component);
+    fixedUpdates_.push_back(&component);
+    updates_.push_back(&component);
+    lateUpdates_.push_back(&component);
     if (InConstruction()) {
         pendingAwake_.push_back(&component);
     } else if (component.gameObject().activeInHierarchy()) {
@@ -96,32 +99,27 @@ void Scene::RunStarts() {
     }
 }
 
-namespace {
-
-bool runs(const Component* component, bool started) { return started && component->isActiveAndEnabled(); }
-
-}  // namespace
-
-void Scene::RunFixedUpdate() {
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* component = behaviours_[i];
-        if (runs(component, component->started_)) component->FixedUpdate();
+template <void (Component::*callback)(), uint8_t lacks>
+void Scene::RunPass(std::vector<Component*>& pass) {
+    // Components added by a callback are appended and visited in this same loop (they
+    // have not started, so they wait); those found lacking the callback are dropped.
+    size_t kept = 0;
+    for (size_t i = 0; i < pass.size(); ++i) {
+        Component* component = pass[i];
+        if (component->started_ && component->enabled_ && !component->destroyed_ &&
+            component->owner_->activeInHierarchy_) {
+            (component->*callback)();
+        }
+        if (!(component->lacks_ & lacks)) pass[kept++] = component;
     }
+    pass.resize(kept);
 }
 
-void Scene::RunUpdate() {
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* component = behaviours_[i];
-        if (runs(component, component->started_)) component->Update();
-    }
-}
+void Scene::RunFixedUpdate() { RunPass<&Component::FixedUpdate, Component::LACKS_FIXED_UPDATE>(fixedUpdates_); }
 
-void Scene::RunLateUpdate() {
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* component = behaviours_[i];
-        if (runs(component, component->started_)) component->LateUpdate();
-    }
-}
+void Scene::RunUpdate() { RunPass<&Component::Update, Component::LACKS_UPDATE>(updates_); }
+
+void Scene::RunLateUpdate() { RunPass<&Component::LateUpdate, Component::LACKS_LATE_UPDATE>(lateUpdates_); }
 
 void Scene::SendApplicationPause(bool paused) {
     for (size_t i = 0; i < behaviours_.size(); ++i) {
@@ -170,6 +168,9 @@ void Scene::DestroyPending() {
     freedObjects_ = false;
     auto ended = [](const Component* c) { return c->destroyed_; };
     std::erase_if(behaviours_, ended);
+    std::erase_if(fixedUpdates_, ended);
+    std::erase_if(updates_, ended);
+    std::erase_if(lateUpdates_, ended);
     std::erase_if(pendingAwake_, ended);
     std::erase_if(pendingStart_, ended);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->ended_; });

@@ -79,10 +79,17 @@ private:
     void RequestDestroy(GameObject& object);
     void DestroyNow(GameObject& object);
     bool InConstruction() const { return constructionDepth_ > 0; }
+    template <void (Component::*callback)(), uint8_t lacks>
+    void RunPass(std::vector<Component*>& pass);
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;
+    // Per pass, the components that may implement it (registration order); one found
+    // to lack it leaves that list at its first call.
+    std::vector<Component*> fixedUpdates_;
+    std::vector<Component*> updates_;
+    std::vector<Component*> lateUpdates_;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyQueue_;

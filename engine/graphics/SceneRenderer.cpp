@@ -66,7 +66,9 @@ std::shared_ptr<const Texture> SceneRenderer::Art(const std::string& key, const 
     if (auto found = art_.find(key); found != art_.end()) return found->second;
     PixelCanvas pixels = draw();
     std::shared_ptr<const Texture> texture = renderer_.CreateTexture(pixels, filter);
-    if (texture) tints_.Keep(*texture, std::move(pixels));
+    // Only the software renderer (headless) pays for tinting a texture; a window's renderer
+    // tints for free, so it needs no copies nor their sources in memory.
+    if (texture && renderer_.IsHeadless()) tints_.Keep(*texture, std::move(pixels));
     art_.emplace(key, texture);
     return texture;
 }

@@ -5,8 +5,8 @@
 namespace engine {
 
 Texture::Texture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> owner, int width, int height,
-                 TextureFilter filter)
-    : texture_(texture), owner_(std::move(owner)), width_(width), height_(height), filter_(filter) {
+                 TextureFilter filter, bool opaque)
+    : texture_(texture), owner_(std::move(owner)), width_(width), height_(height), filter_(filter), opaque_(opaque) {
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SetFilter(filter);
 }
@@ -14,6 +14,12 @@ Texture::Texture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> owner, int wi
 Texture::~Texture() {
     // A destroyed renderer has already freed every texture it made.
     if (!owner_.expired()) SDL_DestroyTexture(texture_);
+}
+
+void Texture::UseBlending(bool blend) const {
+    if (blend == blending_ || owner_.expired()) return;
+    blending_ = blend;
+    SDL_SetTextureBlendMode(texture_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 void Texture::SetFilter(TextureFilter filter) {

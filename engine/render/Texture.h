@@ -25,16 +25,23 @@ public:
     TextureFilter Filter() const { return filter_; }
     void SetFilter(TextureFilter filter);
     SDL_Texture* Handle() const { return texture_; }
+    // Every pixel is fully opaque (known for images made from pixels; never for text).
+    bool IsOpaque() const { return opaque_; }
 
 private:
     friend class Renderer;
-    Texture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> owner, int width, int height, TextureFilter filter);
+    Texture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> owner, int width, int height, TextureFilter filter,
+            bool opaque = false);
+    // Drawing an opaque picture needs no blending; only the renderer switches it, per draw.
+    void UseBlending(bool blend) const;
 
     SDL_Texture* texture_;
     std::weak_ptr<SDL_Renderer> owner_;
     int width_;
     int height_;
     TextureFilter filter_;
+    bool opaque_;
+    mutable bool blending_ = true;
 };
 
 }  // namespace engine

@@ -46,9 +46,14 @@ void StoreSystem::OnFrameEnd() {
     store_.Save();
 }
 
-void StoreSystem::SaveDurably() {
+bool StoreSystem::SaveDurablyNow() {
+    if (!current_) throw std::logic_error("no StoreSystem has been added to the engine");
+    return current_->SaveDurably();
+}
+
+bool StoreSystem::SaveDurably() {
     WritePending();
-    store_.SaveBlocking();
+    return store_.SaveBlocking();
 }
 
 }  // namespace engine

@@ -29,6 +29,10 @@ public:
     // running frame, once however often it is asked for in that frame, and before the
     // store is made durable; at once when no frame runs.
     static void SaveAtFrameEnd(void (*write)());
+    // Runs the writes asked for so far and waits until the store has them on disk
+    // (what must survive a kill from this moment on). False when the file could
+    // not take them, or there is no file.
+    static bool SaveDurablyNow();
 
     void OnFrameEnd() override;
     void OnSceneUnload() override { SaveDurably(); }
@@ -37,7 +41,7 @@ public:
 
 private:
     void WritePending();
-    void SaveDurably();
+    bool SaveDurably();
 
     static inline StoreSystem* current_ = nullptr;
     KeyValueStore store_;

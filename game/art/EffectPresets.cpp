@@ -1,5 +1,7 @@
 #include "game/art/EffectPresets.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -158,6 +160,27 @@ engine::Prefab EffectPresets::LandingEffect() {
         sparkles.endColor = Color::Hex(0x6A8CFF, 0);
         sparkles.startSize = 0.22f;
         sparkles.endSize = 0.06f;
+    });
+}
+
+int EffectPresets::MergeStarCount(int number) { return 12 + 3 * std::clamp(number, 0, 36); }
+
+engine::Prefab EffectPresets::MergeEffect(int number) {
+    return engine::Prefab("MergeParticle", [number](engine::GameObject& root) {
+        const float grade = static_cast<float>(std::clamp(number, 0, 36)) / 36;
+        auto& stars = AddParticles(root, ParticleShape::Star, MERGE_SORTING_ORDER);
+        stars.burstCount = MergeStarCount(number);
+        stars.lifetime = {0.35f, 0.6f + 0.5f * grade};
+        stars.speed = {1.5f, 3.5f + 4 * grade};
+        stars.gravity = {0, -3};
+        stars.drag = 2;
+        stars.startColor = Color::Hex(0xFFF3A0);
+        stars.endColor = Color::Hex(0xFF9F40, 0);
+        stars.startSize = 0.22f + 0.2f * grade;
+        stars.endSize = 0.05f;
+        stars.emitRadius = 0.2f;
+        stars.spin = {-240, 240};
+        stars.stopAction = ParticleSystem::StopAction::Destroy;
     });
 }
 

@@ -17,8 +17,10 @@
 #include "game/economy/ShopManager.h"
 #include "game/core/Game.h"
 #include "game/field/Unit.h"
+#include "game/field/UnitPrefab.h"
 #include "game/scenes/MainScene.h"
 #include "game/services/StandInSheetHost.h"
+#include "game/stages/EnemyGenerator.h"
 #include "game/title/TitleScene.h"
 #include "game/title/TitleSceneManager.h"
 #include "game/ui/ConfirmationDialog.h"
@@ -29,9 +31,9 @@ namespace {
 
 // Where a player presses a hero: the middle of its hit area, half a unit above its feet.
 constexpr float GRIP_HEIGHT = 0.5f;
-// A dragged hero drops onto the one whose hit area its drop probe meets: aiming the finger this far
-// above the target's feet puts the probe in the middle of that area.
-constexpr float DROP_AIM_HEIGHT = Unit::DROP_PROBE_HEIGHT - GRIP_HEIGHT;
+// A dragged hero drops onto the one its body lands on: the finger on the middle of the target's hit
+// area puts the dragged hero's body there.
+constexpr float DROP_AIM_HEIGHT = UnitPrefab::HIT_HEIGHT * 0.5f;
 
 engine::Vector2 ScreenOf(const Unit& unit, float height) {
     return engine::Camera::MainView().WorldToScreen(unit.transform().position() + engine::Vector3{0, height, 0});
@@ -48,6 +50,8 @@ bool StillThere(const Unit& unit, int32_t number) {
     return Game::Instance && Game::Instance->IsOnField(unit) && unit.Number == number;
 }
 
+// A pair whose merge failed is tried again after this long.
+constexpr double FAILED_MERGE_PAUSE_SECONDS = 10;
 // Frames the finger rests at the end of a scroll before letting go, so that the list does not fling on.
 constexpr int SCROLL_SETTLE_FRAMES = 20;
 
@@ -99,7 +103,20 @@ bool AutoplayBot::ActOnTitle() {
 
 bool AutoplayBot::ActOnMainScene() {
     if (AnswerDialog() || CloseNewHeroPanel()) return true;
-    return Merge() || Shop();
+    return Reborn() || Merge() || Shop();
+}
+
+bool AutoplayBot::Reborn() {
+    Game& game = *Game::Instance;
+    // The last monster never dies: a player who stands before it takes the REBORN.
+    if (game.rebornUI && game.rebornUI->activeInHierarchy()) {
+        if (!Press(ButtonNamed(game.rebornUI, "Reborn"))) return false;
+        rebornAsked_ = true;
+        return true;
+    }
+    EnemyGenerator* enemies = EnemyGenerator::Instance;
+    if (!enemies || !enemies->rebornButton || !enemies->rebornButton->activeInHierarchy()) return false;
+    return Press(enemies->rebornButton->GetComponent<engine::Button>());
 }
 
 bool AutoplayBot::AnswerServiceSheet() {
@@ -112,6 +129,10 @@ bool AutoplayBot::AnswerServiceSheet() {
 bool AutoplayBot::AnswerDialog() {
     ConfirmationDialog* dialog = ConfirmationDialog::Instance;
     if (!dialog || !dialog->IsShown()) return false;
+    if (rebornAsked_ && Press(dialog->okButton)) {
+        rebornAsked_ = false;
+        return true;
+    }
     if (asked_ && Press(dialog->yesButton)) {
         recorder_.RecordPurchase(engine::Time::TimeSinceStart(), *asked_);
         asked_.reset();
@@ -128,7 +149,11 @@ bool AutoplayBot::CloseNewHeroPanel() {
 }
 
 bool AutoplayBot::Merge() {
-    const auto pair = FieldPairs::FreePair(*Game::Instance);
+    const double now = engine::Time::TimeSinceStart();
+    std::erase_if(failedMerges_, [now](const auto& failed) { return failed.second <= now; });
+    std::vector<const Unit*> skipped;
+    for (const auto& failed : failedMerges_) skipped.push_back(failed.first);
+    const auto pair = FieldPairs::FreePair(*Game::Instance, skipped);
     if (!pair) return false;
     // An open shop covers the field; merging comes first, so it is closed.
     if (engine::GameObject* shop = ShopManager::Instance ? ShopManager::Instance->CurrentShopPanel() : nullptr) {
@@ -152,6 +177,16 @@ bool AutoplayBot::Merge() {
                     [dragged, target, number] {
                         return StillThere(*dragged, number) && dragged->State() == UnitState::Dragging &&
                                target->State() == UnitState::Idle;
+                    },
+                .onEnd =
+                    [this, dragged, target, number] {
+                        // A pair that did not merge (a hero stuck mid-move, a drop that missed) is left alone
+                        // for a while, so that one stubborn pair cannot hold up everything else.
+                        if (StillThere(*dragged, number) && StillThere(*target, number)) {
+                            const double until = engine::Time::TimeSinceStart() + FAILED_MERGE_PAUSE_SECONDS;
+                            failedMerges_.emplace_back(dragged, until);
+                            failedMerges_.emplace_back(target, until);
+                        }
                     }});
     return true;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/math/Vector2.h"
@@ -25,6 +27,7 @@ class GameObject;
 namespace game {
 
 class ShopItem;
+class Unit;
 
 class AutoplayBot : public engine::EngineSystem {
 public:
@@ -33,6 +36,7 @@ public:
 
     const AutoplayProfile& profile() const { return profile_; }
     PacingLog Log() const { return recorder_.Log(); }
+    engine::Vector2 FingerPosition() const { return hand_.Position(); }
 
     void OnFrameStart() override;
     void OnObjectDestroyed(engine::GameObject& object) override;
@@ -46,6 +50,7 @@ private:
     bool AnswerServiceSheet();
     bool AnswerDialog();
     bool CloseNewHeroPanel();
+    bool Reborn();
     bool Merge();
     // Buys what the planner picks: opens its shop, scrolls to its row, presses buy and says yes.
     bool Shop();
@@ -63,6 +68,9 @@ private:
     double nextLook_ = 0;
     // The purchase whose question the bot expects to answer with yes.
     std::optional<PacingPurchase> asked_;
+    bool rebornAsked_ = false;
+    // Heroes of a pair that would not merge, and when they may be tried again.
+    std::vector<std::pair<const Unit*, double>> failedMerges_;
 };
 
 }  // namespace game

@@ -17,9 +17,9 @@ constexpr int PIXELS = 64;
 engine::PixelCanvas FingerPicture() {
     engine::PixelCanvas picture(PIXELS, PIXELS);
     const engine::Vector2 centre{PIXELS / 2.0f, PIXELS / 2.0f};
-    picture.FillCircle(centre, PIXELS / 2.0f - 2, engine::Color32{255, 255, 255, 90});
-    picture.StrokeCircle(centre, PIXELS / 2.0f - 2, 5, engine::Color32{20, 20, 30, 220});
-    picture.StrokeCircle(centre, PIXELS / 2.0f - 5, 3, engine::Color32{255, 255, 255, 255});
+    picture.FillCircle(centre, PIXELS / 2.0f - 1, engine::Color32{255, 255, 255, 70});
+    picture.StrokeCircle(centre, PIXELS / 2.0f - 1, 6, engine::Color32{20, 20, 30, 230});
+    picture.StrokeCircle(centre, PIXELS / 2.0f - 7, 6, engine::Color32{255, 255, 255, 255});
     return picture;
 }
 
@@ -32,7 +32,9 @@ void AutoplayCursor::Build(engine::Scene& scene) {
     root_->AddComponent<engine::Canvas>().sortingOrder = SORTING_ORDER;
     root_->AddComponent<engine::RectTransform>().Stretch();
     engine::GameObject& finger = scene.CreateObject("Finger", &root_->transform());
-    finger.AddComponent<engine::RectTransform>().Place({0, 0}, {SIZE, SIZE});
+    auto& rect = finger.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0, 0}, {0, 0}, {0.5f, 0.5f});  // placed by its middle, from the screen's corner
+    rect.sizeDelta = {SIZE, SIZE};
     finger_ = &finger.AddComponent<engine::Image>();
     finger_->raycastTarget = false;
     finger_->sprite = engine::Sprite::Whole(drawing->renderer().CreateTexture(FingerPicture(), engine::TextureFilter::Linear));

@@ -13,7 +13,9 @@ namespace game {
 
 class AutoplayCursor {
 public:
-    static constexpr float SIZE = 44;
+    static constexpr float SIZE = 56;
+    // Distance from the middle to the middle of the finger's white ring.
+    static constexpr float RING_RADIUS = SIZE * 22 / 64;
     static constexpr int SORTING_ORDER = 30000;
 
     // Builds the finger in the scene when it is missing (after a scene load); needs a scene renderer.

@@ -29,7 +29,9 @@ bool AutoplayHand::MoveToward(engine::Vector2 target) {
 
 void AutoplayHand::End() {
     phase_ = Phase::Idle;
+    const std::function<void()> ended = std::move(plan_.onEnd);
     plan_ = {};
+    if (ended) ended();
 }
 
 void AutoplayHand::Advance() {

@@ -31,6 +31,7 @@ public:
         Ready canPress;
         Aim drop;
         Ready canRelease;
+        std::function<void()> onEnd = {};  // after the gesture, however it ended
     };
 
     void Tap(engine::Vector2 at);

@@ -3,6 +3,7 @@
 // neither the last of the catalog nor combine-locked.
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace game {
 
@@ -13,7 +14,8 @@ class FieldPairs {
 public:
     // The pair of the lowest number whose heroes are free to be dragged soon: standing or striking, but
     // neither held nor pulled by the magnet.
-    static std::optional<std::pair<Unit*, Unit*>> FreePair(const Game& game);
+    // Heroes in `skipped` are passed over.
+    static std::optional<std::pair<Unit*, Unit*>> FreePair(const Game& game, const std::vector<const Unit*>& skipped = {});
     // Whether any pair exists, whatever its heroes are doing.
     static bool AnyPair(const Game& game);
 };

@@ -15,6 +15,7 @@ struct PacingSample {
     int64_t gem = 0;
     int32_t stage = 0;    // 1-based, as the player sees it
     double damagePerSecond = 0;
+    double damage = 0;    // dealt since the run began
     int32_t topHero = 0;  // 1-based number of the strongest hero on the field; 0 on an empty field
     int32_t heroes = 0;
     int32_t rebornCount = 0;

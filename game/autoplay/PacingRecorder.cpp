@@ -79,6 +79,7 @@ void PacingRecorder::Sample(const Game& game, double now) {
     sample.gem = game.Gem();
     sample.stage = stage_ + 1;
     sample.damagePerSecond = span > 0 ? (damage_ - damageAt_.front().second) / span : 0;
+    sample.damage = damage_;
     for (const Unit* unit : game.UnitList) sample.topHero = std::max(sample.topHero, unit->Number + 1);
     sample.heroes = game.CurrentUnitCount();
     sample.rebornCount = game.rebornCount;

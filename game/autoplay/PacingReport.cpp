@@ -1,9 +1,11 @@
 #include "game/autoplay/PacingReport.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonWriter.h"
@@ -138,19 +140,32 @@ bool PacingReport::WriteChart(const PacingLog& log, const std::string& path) {
     return engine::PngFile::Write(canvas, path);
 }
 
+std::string PacingReport::SamplesCsv(const PacingLog& log) {
+    std::string text = "seconds,gold,gem,stage,damagePerSecond,damage,topHero,heroes,rebornCount\n";
+    char line[256];
+    for (const PacingSample& s : log.samples) {
+        std::snprintf(line, sizeof line, "%.1f,%lld,%lld,%d,%.6g,%.6g,%d,%d,%d\n", s.seconds,
+                      static_cast<long long>(s.gold), static_cast<long long>(s.gem), s.stage, s.damagePerSecond,
+                      s.damage, s.topHero, s.heroes, s.rebornCount);
+        text += line;
+    }
+    return text;
+}
+
 bool PacingReport::Write(const PacingLog& log, const std::string& profile, uint32_t seed, const std::string& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const std::filesystem::path milestones = std::filesystem::path(folder) / "milestones.json";
-    {
-        std::ofstream out(milestones);
-        out << MilestonesJson(log, profile, seed);
+    const std::filesystem::path root(folder);
+    for (const auto& [name, text] : {std::pair{"milestones.json", MilestonesJson(log, profile, seed)},
+                                     std::pair{"samples.csv", SamplesCsv(log)}}) {
+        std::ofstream out(root / name);
+        out << text;
         if (!out) {
-            engine::Log::Error("Report " + milestones.string() + " could not be written");
+            engine::Log::Error("Report " + (root / name).string() + " could not be written");
             return false;
         }
     }
-    return WriteChart(log, (std::filesystem::path(folder) / "pacing.png").string());
+    return WriteChart(log, (root / "pacing.png").string());
 }
 
 }  // namespace game

@@ -13,9 +13,11 @@
 #include "game/art/ArtLibrary.h"
 #include "game/boosts/AttackPowerMultipleManager.h"
 #include "game/boosts/BalloonManager.h"
+#include "game/boosts/BoostIndicator.h"
 #include "game/boosts/GemGetter.h"
 #include "game/boosts/GoldMultipleManager.h"
 #include "game/boosts/MagneticCombiner.h"
+#include "game/core/Game.h"
 #include "game/field/SpawnBadgeBuilder.h"
 #include "game/field/SpriteFactory.h"
 #include "game/ui/LocaleWidgets.h"
@@ -31,6 +33,8 @@ constexpr float BALLOON_WIDTH = 340;
 constexpr float BALLOON_HEIGHT = 112;
 constexpr float BALLOON_GAP = 8;
 constexpr int BALLOON_TEXT_SIZE = 22;
+// The spawn badge sits on the bottom bar: its balloon stands a little higher, clear of the bar.
+constexpr float BADGE_BALLOON_RISE = 20;
 
 engine::Sprite Disc(const char* key, bool ring, engine::Color32 colour) {
     return SpriteFactory::Get(
@@ -53,12 +57,13 @@ struct Indicator {
     Icon icon;
     const char* key;
     engine::Color32 ring;
+    bool Improvement::*enabled;
 };
 
 // The indicator's disc with its button, and its ring (returned) whose fill shows the progress.
-engine::Image& BuildIndicator(engine::GameObject& canvas, const Indicator& look, engine::Rect screen,
+engine::Image& BuildIndicator(engine::GameObject& canvas, const Indicator& indicator, engine::Rect screen,
                               engine::Button*& pressed) {
-    engine::Image& disc = Theme::Element(canvas, std::string("Indicator-") + look.key).AddComponent<engine::Image>();
+    engine::Image& disc = Theme::Element(canvas, std::string("Indicator-") + indicator.key).AddComponent<engine::Image>();
     engine::RectTransform& rect = Theme::RectOf(disc.gameObject());
     rect.SetAnchors({0, 1}, {0, 1}, {0, 1});
     rect.sizeDelta = {screen.width, screen.height};
@@ -68,18 +73,23 @@ engine::Image& BuildIndicator(engine::GameObject& canvas, const Indicator& look,
 
     auto& icon = Theme::Element(disc.gameObject(), "Icon").AddComponent<engine::Image>();
     Theme::RectOf(icon.gameObject()).Stretch(14, 14, 14, 14);
-    icon.sprite = ArtLibrary::IconSprite(look.icon);
+    icon.sprite = ArtLibrary::IconSprite(indicator.icon);
     icon.preserveAspect = true;
     icon.raycastTarget = false;
 
     auto& ring = Theme::Element(disc.gameObject(), "Progress").AddComponent<engine::Image>();
     Theme::RectOf(ring.gameObject()).Stretch();
-    ring.sprite = Disc((std::string("ui/boost-ring-") + look.key).c_str(), true, look.ring);
+    ring.sprite = Disc((std::string("ui/boost-ring-") + indicator.key).c_str(), true, indicator.ring);
     ring.type = engine::Image::Type::Filled;
     ring.fillMethod = engine::Image::FillMethod::Radial360;
     ring.fillOrigin = 0;
     ring.fillClockwise = true;
     ring.raycastTarget = false;
+
+    auto& look = disc.gameObject().AddComponent<BoostIndicator>(
+        [enabled = indicator.enabled] { return Game::Instance->TotalImprovement.get()->*enabled; });
+    look.icon = &icon;
+    look.ring = &ring;
     return ring;
 }
 
@@ -115,10 +125,10 @@ BalloonManager& BoostIndicatorsBuilder::Build(engine::GameObject& canvas, engine
     engine::Scene& scene = canvas.scene();
     engine::Scene::ConstructionScope scope(scene);
     const Indicator looks[] = {
-        {Icon::GoldBoost, "gold", engine::Color32::Hex(0xffd34d)},
-        {Icon::AttackBoost, "attack", engine::Color32::Hex(0xff6b5e)},
-        {Icon::Magnet, "magnet", engine::Color32::Hex(0xc58bff)},
-        {Icon::GemTime, "gem", engine::Color32::Hex(0x6fe3ff)},
+        {Icon::GoldBoost, "gold", engine::Color32::Hex(0xffd34d), &Improvement::goldMultipleEnabled},
+        {Icon::AttackBoost, "attack", engine::Color32::Hex(0xff6b5e), &Improvement::attackPowerMultipleEnabled},
+        {Icon::Magnet, "magnet", engine::Color32::Hex(0xc58bff), &Improvement::magneticTimeEnabled},
+        {Icon::GemTime, "gem", engine::Color32::Hex(0x6fe3ff), &Improvement::gemTimeEnabled},
     };
     const float size = row.height;
     const float gap = (row.width - 4 * size) / 3;
@@ -151,7 +161,7 @@ BalloonManager& BoostIndicatorsBuilder::Build(engine::GameObject& canvas, engine
                       "Auto gems: each time the ring runs out, you get 3 gems.");
     const float badgeRight = spawnBadge.x + SpawnBadgeBuilder::SIZE / 2;
     balloons.UnitGenBalloon =
-        &BuildBalloon(canvas, "UnitGenBalloon", {badgeRight + BALLOON_GAP, spawnBadge.y}, {0, 0.5f}, -1,
+        &BuildBalloon(canvas, "UnitGenBalloon", {badgeRight + BALLOON_GAP, spawnBadge.y - BADGE_BALLOON_RISE}, {0, 0.5f}, -1,
                       "용사 소환: 게이지가 빌 때마다 새 용사가 옵니다. 인구수가 가득 차면 기다립니다.",
                       "New hero: each time the ring runs out, a hero arrives. It waits while the field is full.");
 

@@ -8,12 +8,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "game/art/MonsterLook.h"
 #include "game/core/Game.h"
 #include "game/core/SaturatingMath.h"
 #include "game/field/ObjectPoolManager.h"
 #include "game/field/Unit.h"
 #include "game/locale/LanguageManager.h"
 #include "game/save/CloudManager.h"
+#include "game/stages/BossKillEffect.h"
 #include "game/stages/DPSManager.h"
 #include "game/stages/Enemy.h"
 #include "game/stages/EnemyGenerator.h"
@@ -121,6 +123,9 @@ void Game::IncreaseGold(int64_t amount) {
 void Game::EnemyDead() {
     EnemyGenerator& enemies = *EnemyGenerator::Instance;
     CloudManager::ReportScoreBossRank(static_cast<int64_t>(rebornCount) * 100 + enemies.CurrentEnemyNumber + 1);
+    if (enemies.CurrentEnemy && BossKillEffect::Instance && MonsterLook::IsBossStage(enemies.CurrentEnemyNumber)) {
+        BossKillEffect::Instance->Play(enemies.CurrentEnemy->transform().position());
+    }
     enemies.DestroyCurrentEnemy();
     enemies.GenerateEnemy(enemies.CurrentEnemyNumber + 1);
     SoundManager::Instance->PlayDeadSound();

@@ -121,7 +121,7 @@ void Game::BatchCombine() {
     std::string en = "By using <color=red>" + price +
                      " Gems,</color> All combinable heroes will be combined.\n<color=yellow>(Except Locked "
                      "Heroes)</color>\nWould you continue?";
-    ConfirmationDialog::Instance->ShowYesNo(Choice("일괄 합성", "Batch Combinig"),
+    ConfirmationDialog::Instance->ShowYesNo(Choice("일괄 합성", "Batch Combining"),
                                             LanguageManager::Instance->ChoiceKoEn(ko, en),
                                             [this] { StartRoutine(DoBatchCombine()); });
 }

@@ -6,6 +6,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "game/core/Game.h"
+#include "game/economy/ShopItem.h"
+#include "game/economy/ShopManager.h"
 #include "game/field/Unit.h"
 #include "game/locale/LanguageManager.h"
 #include "game/save/CloudManager.h"
@@ -93,14 +95,22 @@ void Game::DoReborn() {
     TotalImprovement->spawnTime = Improvement::SPAWN_TIME_BASE;
     TotalImprovement->maxUnitCount = Improvement::START_MAX_UNIT_COUNT;
 
+    ShopManager* shops = ShopManager::Instance;
     const int32_t keptHeroes = std::min(REBORN_FOUND_HEROES_PER_REBORN * rebornCount, REBORN_FOUND_HEROES_CAP);
     for (size_t i = 0; i < HeroProfiles.size(); ++i) {
+        const auto index = static_cast<int32_t>(i);
         HeroProfile& hero = HeroProfiles[i];
-        hero.Found = static_cast<int32_t>(i) < keptHeroes;
+        hero.Found = index < keptHeroes;
         hero.Level = 0;
         hero.AttackingLock = false;
         hero.CombineLock = false;
-        if (CollectionWindow::Instance) CollectionWindow::Instance->ApplyUnitStatusByIndex(static_cast<int32_t>(i), hero);
+        if (ShopItem* row = shops ? shops->GetUnitItemByIndex(index) : nullptr) {
+            row->SetItemType(ImprovementItemType::UnitImprovement);
+            row->SetLevel(0, ShopManager::UNIT_IMPROVEMENT_MAX_LEVEL);
+            row->SetPrice(ShopManager::CalculateUnitPrice(index, 0));
+            row->ApplyShopItemData(!hero.Found);
+        }
+        if (CollectionWindow::Instance) CollectionWindow::Instance->ApplyUnitStatusByIndex(index, hero);
     }
     for (size_t i = 0; i < MonsterProfiles.size(); ++i) {
         MonsterProfiles[i].Found = false;
@@ -108,10 +118,19 @@ void Game::DoReborn() {
             CollectionWindow::Instance->ApplyEnemyStatusByIndex(static_cast<int32_t>(i), MonsterProfiles[i]);
         }
     }
+    // No waiting time is left: an item bought just before can be bought again at once.
     const UtcTime now = UtcNow();
-    for (ItemProfile& item : ItemProfiles) {
+    for (size_t i = 0; i < ItemProfiles.size(); ++i) {
+        ItemProfile& item = ItemProfiles[i];
         item.Level = 0;
         item.NextActivateTime = now;
+        if (ShopItem* row = shops ? shops->GetShopItemByIndex(static_cast<int32_t>(i)) : nullptr) {
+            row->SetItemType(item.ItemType);
+            row->SetLevel(0, item.MaxLevel);
+            row->SetPrice(PricePolicy.GetPrice(item, 0));
+            if (item.TimeGapToBuy > 0) row->SetNextActivateTime(item.NextActivateTime);
+            row->ApplyShopItemData(false);
+        }
     }
 
     EnemyGenerator::Instance->DestroyCurrentEnemy();

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/ArtLibrary.h"
 #include "game/economy/ImprovementStatusWindow.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/LocaleWidgets.h"
 
 namespace game {
@@ -43,11 +44,11 @@ ImprovementStatusWindow& ImprovementStatusWindowBuilder::Build(engine::GameObjec
     titleRect.sizeDelta = {-60, 80};
     titleRect.anchoredPosition = {0, -24};
 
-    // One star per REBORN done, up to three, in the title's top-right corner.
+    // One star per REBORN done, up to three, at the bottom right, clear of the title and the text.
     for (size_t i = 0; i < window.rebornIcons.size(); ++i) {
         auto& icon = Theme::Element(card, "RebornIcon" + std::to_string(i + 1)).AddComponent<engine::Image>();
         const float x = -28 - static_cast<float>(window.rebornIcons.size() - 1 - i) * (ICON_SIZE + 4);
-        Theme::RectOf(icon.gameObject()).Place({1, 1}, {ICON_SIZE, ICON_SIZE}, {x, -36});
+        Theme::RectOf(icon.gameObject()).Place({1, 0}, {ICON_SIZE, ICON_SIZE}, {x, 160});
         icon.sprite = ArtLibrary::IconSprite(Icon::RebornStar);
         icon.preserveAspect = true;
         icon.raycastTarget = false;
@@ -59,12 +60,13 @@ ImprovementStatusWindow& ImprovementStatusWindowBuilder::Build(engine::GameObjec
     text.bold = false;
     text.outlineWidth = 0;
     text.alignment = engine::TextAnchor::UpperLeft;
-    Theme::RectOf(text.gameObject()).Stretch(48, 150, 40, 130);
+    Theme::RectOf(text.gameObject()).Stretch(48, 230, 40, 130);
     window.m_statusText = &text;
 
     engine::Button& close = LocaleWidgets::Button(card, "Close", "닫기", "Close", Theme::ButtonStyle::Neutral);
     Theme::RectOf(close.gameObject()).Place({0.5f, 0}, {260, Theme::BUTTON.y}, {0, 36});
     close.onClick.AddListener([&window] { window.CloseImprovementStatusWindow(); });
+    BackClosable::Join(panel, close);
 
     window.m_improvementStatusPanel = &panel;
     panel.SetActive(false);

@@ -15,6 +15,7 @@
 #include "game/art/ArtLibrary.h"
 #include "game/core/Game.h"
 #include "game/field/SpriteFactory.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/CurrencyLook.h"
 #include "game/ui/LocaleWidgets.h"
 
@@ -169,6 +170,7 @@ void RebornScreenBuilder::BuildScreen(engine::GameObject& canvas, Game& game) {
     engine::Button& close = LocaleWidgets::Button(window, "Close", "닫기", "Close", Theme::ButtonStyle::Neutral, {260, Theme::BUTTON.y});
     Theme::RectOf(close.gameObject()).Place({0.5f, 0}, {260, Theme::BUTTON.y}, {145, 40});
     close.onClick.AddListener([&game] { game.CloseRebornUI(); });
+    BackClosable::Join(screen, close);
 
     game.rebornUI = &screen;
     screen.SetActive(false);
@@ -211,6 +213,8 @@ void RebornScreenBuilder::BuildFade(engine::GameObject& canvas, Game& game) {
     fade.color = engine::Color(0, 0, 0, 0);
     // Catches the pointer: nothing can be pressed while the screen goes black.
     fade.raycastTarget = true;
+    // And the back key: the screen under the fade stays as it is until the reset.
+    fade.gameObject().AddComponent<BackClosable>([] { return true; });
     game.fadePanel = &fade;
     fade.gameObject().SetActive(false);
 }

@@ -28,7 +28,7 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     }
 }
 
-std::string Percent(float value) { return NumberFormat::F2(value) + "%"; }
+std::string Percent(float value) { return NumberFormat::Fixed(value, 2) + "%"; }
 std::string Yellow(const std::string& text) { return "<color=yellow>" + text + "</color>"; }
 
 constexpr std::array<std::string_view, 11> NEXT_PLACEHOLDERS{
@@ -163,14 +163,14 @@ std::string ShopItem::AssignNumbers(const std::string& description) const {
     ReplaceAll(text, "#CRITICAL_DAMAGE_CURRENT", Percent(Game::CRITICAL_DAMAGE_BASE + total.criticalDamage));
     ReplaceAll(text, "#GOLD_RATE_CURRENT", Percent(total.moreGoldRate));
     ReplaceAll(text, "#SUPPLY_CURRENT", std::to_string(total.maxUnitCount));
-    ReplaceAll(text, "#SPAWN_TIME_CURRENT", NumberFormat::F2(total.spawnTime) + unit);
-    ReplaceAll(text, "#MAG_TIME_CURRENT", NumberFormat::F2(Improvement::MAGNETIC_TIME_BASE + total.magneticTime) + unit);
-    ReplaceAll(text, "#GEM_TIME_CURRENT", NumberFormat::F2(Improvement::GEM_TIME_BASE + total.gemTime) + unit);
+    ReplaceAll(text, "#SPAWN_TIME_CURRENT", NumberFormat::Fixed(total.spawnTime, 2) + unit);
+    ReplaceAll(text, "#MAG_TIME_CURRENT", NumberFormat::Fixed(Improvement::MAGNETIC_TIME_BASE + total.magneticTime, 2) + unit);
+    ReplaceAll(text, "#GEM_TIME_CURRENT", NumberFormat::Fixed(Improvement::GEM_TIME_BASE + total.gemTime, 2) + unit);
     ReplaceAll(text, "#FAST_RATE_CURRENT", Percent(total.fastImprovementRate));
     ReplaceAll(text, "#UNIT_ATTACK_POWER_CURRENT",
                std::to_string(SaturatingMath::Multiply(hero.AttackPower, int64_t{hero.Level} + 1)));
     ReplaceAll(text, "#UNIT_ATTACK_SPEED_CURRENT",
-               NumberFormat::F2(Game::AttackTimeWithUnitLevel(m_level, hero.AttackTime)) + unit);
+               NumberFormat::Fixed(Game::AttackTimeWithUnitLevel(m_level, hero.AttackTime), 2) + unit);
 
     if (IsAtMaxLevel()) {
         for (std::string_view placeholder : NEXT_PLACEHOLDERS) ReplaceAll(text, placeholder, maxText);
@@ -179,7 +179,7 @@ std::string ShopItem::AssignNumbers(const std::string& description) const {
     ReplaceAll(text, "#UNIT_ATTACK_POWER_NEXT",
                Yellow(std::to_string(SaturatingMath::Multiply(hero.AttackPower, int64_t{hero.Level} + 2))));
     ReplaceAll(text, "#UNIT_ATTACK_SPEED_NEXT",
-               Yellow(NumberFormat::F2(Game::AttackTimeWithUnitLevel(m_level + 1, hero.AttackTime)) + unit));
+               Yellow(NumberFormat::Fixed(Game::AttackTimeWithUnitLevel(m_level + 1, hero.AttackTime), 2) + unit));
     if (index >= game.ItemProfiles.size()) return text;
 
     const ItemProfile& item = game.ItemProfiles[index];
@@ -189,11 +189,11 @@ std::string ShopItem::AssignNumbers(const std::string& description) const {
                Yellow(Percent(Game::CRITICAL_DAMAGE_BASE + total.criticalDamage + item.CriticalDamage)));
     ReplaceAll(text, "#GOLD_RATE_NEXT", Yellow(Percent(total.moreGoldRate + item.MoreGoldRate)));
     ReplaceAll(text, "#SUPPLY_NEXT", Yellow(std::to_string(int64_t{total.maxUnitCount} + item.MaxUnitCount)));
-    ReplaceAll(text, "#SPAWN_TIME_NEXT", Yellow(NumberFormat::F2(total.spawnTime + item.SpawnTime) + unit));
+    ReplaceAll(text, "#SPAWN_TIME_NEXT", Yellow(NumberFormat::Fixed(total.spawnTime + item.SpawnTime, 2) + unit));
     ReplaceAll(text, "#MAG_TIME_NEXT",
-               Yellow(NumberFormat::F2(Improvement::MAGNETIC_TIME_BASE + total.magneticTime + item.MagneticTime) + unit));
+               Yellow(NumberFormat::Fixed(Improvement::MAGNETIC_TIME_BASE + total.magneticTime + item.MagneticTime, 2) + unit));
     ReplaceAll(text, "#GEM_TIME_NEXT",
-               Yellow(NumberFormat::F2(Improvement::GEM_TIME_BASE + total.gemTime + item.GemTime) + unit));
+               Yellow(NumberFormat::Fixed(Improvement::GEM_TIME_BASE + total.gemTime + item.GemTime, 2) + unit));
     ReplaceAll(text, "#FAST_RATE_NEXT", Yellow(Percent(total.fastImprovementRate + item.FastImprovementRate)));
     return text;
 }

@@ -31,7 +31,7 @@ public:
 
     static constexpr const char* PRICE_INDENT = "     ";  // room for the currency picture before the price
     static constexpr engine::Color AFFORDABLE_PRICE = engine::Color::White();
-    static constexpr engine::Color UNAFFORDABLE_PRICE = engine::Color::Hex(0xFF9A9A);
+    static constexpr engine::Color UNAFFORDABLE_PRICE = engine::Color::Hex(0xFF6E6E);
 
     // Parts of the row, set by the row's template.
     engine::Image* itemImage = nullptr;

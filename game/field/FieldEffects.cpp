@@ -10,4 +10,6 @@ engine::Prefab FieldEffects::DeadParticle() { return EffectPresets::DeathEffect(
 
 engine::Prefab FieldEffects::LandingParticle() { return EffectPresets::LandingEffect(); }
 
+engine::Prefab FieldEffects::MergeParticle(int number) { return EffectPresets::MergeEffect(number); }
+
 }  // namespace game

@@ -10,11 +10,13 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Physics2D.h"
 #include "engine/tween/TweenManager.h"
+#include "game/art/ArtLibrary.h"
 #include "game/core/Game.h"
 #include "game/economy/HeroProfile.h"
 #include "game/field/ComponentPoolManager.h"
-#include "game/field/HeroSprites.h"
 #include "game/field/UnitGenerator.h"
+#include "game/field/UnitLook.h"
+#include "game/field/UnitPrefab.h"
 #include "game/field/Utility.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/ui/SoundManager.h"
@@ -28,6 +30,10 @@ void Unit::OnEnable() {
     EnableDrag();
 }
 
+void Unit::OnDisable() {
+    if (heldHero == this) heldHero = nullptr;
+}
+
 void Unit::AssignHeroProfile(const HeroProfile& hero) {
     Number = hero.Number;
     Name = hero.Name;
@@ -35,7 +41,8 @@ void Unit::AssignHeroProfile(const HeroProfile& hero) {
     AttackPower = hero.AttackPower;
     AttackTime = hero.AttackTime;
     AttackSpeed = hero.AttackSpeed;
-    if (m_spriteRenderer) m_spriteRenderer->sprite = HeroSprites::Get(hero);
+    if (m_spriteRenderer) m_spriteRenderer->sprite = ArtLibrary::HeroSprite(hero.Number);
+    if (m_look) m_look->ShowNumber(hero.Number);
 }
 
 void Unit::DestroyUnit() {
@@ -57,6 +64,7 @@ void Unit::EnableDrag() {
 bool Unit::Hold() {
     if (state != UnitState::Idle) return false;
     state = UnitState::Dragging;
+    heldHero = this;
     DisableDrag();
     // A spawn jump or a reorder move ends where it is.
     StopMovements();
@@ -66,6 +74,7 @@ bool Unit::Hold() {
 void Unit::Release() {
     if (state != UnitState::Dragging) return;
     state = UnitState::Idle;
+    if (heldHero == this) heldHero = nullptr;
     StandingPosition = transform().position();
     EnableDrag();
 }
@@ -88,6 +97,7 @@ void Unit::Unpick() {
 void Unit::StandStill() {
     StopMovements();
     state = UnitState::Idle;
+    if (heldHero == this) heldHero = nullptr;
     EnableDrag();
 }
 
@@ -111,6 +121,7 @@ void Unit::LateUpdate() {
                           ? HELD_SORTING_ORDER
                           : FIELD_SORTING_ORDER - static_cast<int>(std::lround(transform().position().y * SORTING_STEPS_PER_UNIT));
     m_spriteRenderer->sortingOrder = order;
+    if (m_look) m_look->Arrange(order);
     // The hero drawn in front is the one a press finds.
     if (boxCollider2D) boxCollider2D->sortingOrder = order;
 }
@@ -163,25 +174,46 @@ void Unit::OnDrag(const engine::PointerEvent& event) {
 }
 
 // A gesture that did not start as a hold (the hero was dashing or picked) ends without touching it.
-void Unit::OnEndDrag(const engine::PointerEvent& /*event*/) {
+void Unit::OnEndDrag(const engine::PointerEvent& event) {
     if (state != UnitState::Dragging) return;
     const engine::Vector3 position = transform().position();
     StandingPosition = position;
-    Unit* partner = nullptr;
-    for (engine::BoxCollider2D* hit : engine::Physics2D::OverlapPointAll({position.x, position.y + DROP_PROBE_HEIGHT})) {
-        Unit* other = hit->gameObject().GetComponent<Unit>();
-        if (!other || other->Number != Number) continue;
-        if (!Game::Instance->HeroProfiles[static_cast<size_t>(Number)].CombineLock) partner = other;
-        break;
-    }
-    if (!partner) {
+    // Where the hero's body or the finger lands on another hero's body counts as a drop on it.
+    Unit* partner = FindDropPartner({position.x, position.y + UnitPrefab::HIT_HEIGHT * 0.5f, 0});
+    if (!partner) partner = FindDropPartner(event.worldPosition);
+    const bool landedOnHero = partner || !engine::Physics2D::OverlapPointAll(
+                                             {position.x, position.y + UnitPrefab::HIT_HEIGHT * 0.5f}).empty();
+    if (!partner || Game::Instance->HeroProfiles[static_cast<size_t>(Number)].CombineLock) {
         Release();
+        if (landedOnHero) ShowMissedDrop();
         return;
     }
     // A combine returns this hero to the pool; only a refused one is still ours to release.
     const UnitHandle self = Handle();
     UnitGenerator::Instance->CombineUnits(*this, *partner);
-    if (Unit* refused = self.Get()) refused->Release();
+    if (Unit* refused = self.Get()) {
+        refused->Release();
+        refused->ShowMissedDrop();
+    }
+}
+
+Unit* Unit::FindDropPartner(engine::Vector3 dropped) const {
+    Unit* nearest = nullptr;
+    float nearestDistance = 0;
+    for (engine::BoxCollider2D* hit : engine::Physics2D::OverlapPointAll({dropped.x, dropped.y})) {
+        Unit* other = hit->gameObject().GetComponent<Unit>();
+        if (!other || other == this || other->Number != Number) continue;
+        const float distance = engine::Vector3::Distance(other->transform().position(), transform().position());
+        if (!nearest || distance < nearestDistance) {
+            nearest = other;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void Unit::ShowMissedDrop() {
+    if (m_look) m_look->PlayMiss();
 }
 
 }  // namespace game

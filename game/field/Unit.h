@@ -24,11 +24,10 @@ class SpriteRenderer;
 namespace game {
 
 struct HeroProfile;
+class UnitLook;
 
 class Unit : public engine::Component, public engine::PointerHandler {
 public:
-    // A drop looks for partners this far above the dropped hero's position.
-    static constexpr float DROP_PROBE_HEIGHT = 0.75f;
     static constexpr float ATTACK_NOISE = 0.5f;
     // Heroes lower on the field stand in front; a held hero above them all.
     static constexpr int FIELD_SORTING_ORDER = 100;
@@ -46,6 +45,10 @@ public:
 
     // Set in the unit template.
     engine::SpriteRenderer* m_spriteRenderer = nullptr;
+    UnitLook* m_look = nullptr;
+
+    // The hero the player holds now, if any.
+    static const Unit* HeldHero() { return heldHero; }
 
     UnitState State() const { return state; }
     // Bumped each time the hero goes back to the pool; UnitHandle compares it.
@@ -79,6 +82,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void FixedUpdate() override;
     void LateUpdate() override;
 
@@ -90,6 +94,12 @@ private:
     // The position held within the field: left, top, right, bottom, in that order.
     static engine::Vector3 ClampToField(engine::Vector3 position);
 
+    // A drop on another hero that merged nothing shows it on the dropped hero.
+    void ShowMissedDrop();
+    // The hero of this number whose body the drop lands on, nearest first; null if none.
+    Unit* FindDropPartner(engine::Vector3 dropped) const;
+
+    static inline const Unit* heldHero = nullptr;
     UnitState state = UnitState::Idle;
     uint32_t generation = 0;
     engine::BoxCollider2D* boxCollider2D = nullptr;

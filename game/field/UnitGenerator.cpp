@@ -13,8 +13,10 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "game/core/Game.h"
+#include "game/field/FieldEffects.h"
 #include "game/field/PairMover.h"
 #include "game/field/Unit.h"
+#include "game/field/UnitLook.h"
 #include "game/field/Utility.h"
 #include "game/locale/LanguageManager.h"
 #include "game/save/CloudManager.h"
@@ -107,12 +109,15 @@ void UnitGenerator::CombineUnits(Unit& unit1, Unit& unit2) {
         GUIController::Instance->AddMovingUpText(LanguageManager::Instance->ChoiceKoEn("급속성장!!", "Double Up!!"),
                                                  unit1.transform().position(), "#ffff00");
     } else {
-        SoundManager::Instance->PlayCombineSound();
+        SoundManager::Instance->PlayCombineSound(next);
     }
     const engine::Vector3 middle = (unit1.transform().position() + unit2.transform().position()) * 0.5f;
     Unit& combined = CreateUnit(game.HeroProfiles[static_cast<size_t>(next)]);
     combined.StandingPosition = middle;
     combined.transform().SetPosition(middle);
+    ++mergeCount;
+    if (combined.m_look) combined.m_look->PlayMergePop();
+    FieldEffects::MergeParticle(next).Instantiate(gameObject().scene(), middle + MERGE_EFFECT_RISE, nullptr);
     game.DeleteUnit(unit1);
     game.DeleteUnit(unit2);
     CloudManager::SaveToLocal();

@@ -5,6 +5,7 @@
 // the magnet picks a pair by itself. Every combine goes through CombineUnits.
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Image;
@@ -21,6 +22,8 @@ public:
     static constexpr const char* PAUSE_SPAWN_KEY = "PAUSE_SPAWN";
     static constexpr float SPAWN_JUMP_HEIGHT = 2.5f;
     static constexpr float SPAWN_JUMP_SECONDS = 0.5f;
+    // A merge's stars burst from the new hero's chest.
+    static constexpr engine::Vector3 MERGE_EFFECT_RISE{0, 0.5f, 0};
     // After each REBORN (up to three) the spawned hero is this many numbers higher.
     static constexpr int SPAWN_NUMBER_PER_REBORN = 4;
 
@@ -40,6 +43,8 @@ public:
     void MagneticUnits();
 
     float RemainGenerateTime() const { return remainGenerateTime; }
+    // Merges done since the scene started.
+    int MergeCount() const { return mergeCount; }
 
 protected:
     void Awake() override;
@@ -50,6 +55,7 @@ private:
     void ShowPositionEffect(engine::Vector3 position);
 
     float remainGenerateTime = 0;  // counts up toward the next spawn
+    int mergeCount = 0;
     float unitAreaLeft = 0, unitAreaTop = 0, unitAreaRight = 0, unitAreaBottom = 0;
 };
 

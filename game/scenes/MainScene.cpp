@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,7 @@
 #include "game/economy/RebornScreenBuilder.h"
 #include "game/economy/ShopManager.h"
 #include "game/field/ComponentPoolManager.h"
+#include "game/field/DragHint.h"
 #include "game/field/FieldEffects.h"
 #include "game/field/ObjectPoolManager.h"
 #include "game/field/SpawnBadgeBuilder.h"
@@ -32,7 +34,9 @@
 #include "game/scenes/ContentErrorScreen.h"
 #include "game/services/AdIds.h"
 #include "game/services/AdsManager.h"
+#include "game/services/IAPShopBuilder.h"
 #include "game/services/ServicesButtonsBuilder.h"
+#include "game/stages/BossKillEffect.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/stages/EnemyHPBuilder.h"
 #include "game/stages/EnemyPrefab.h"
@@ -48,7 +52,6 @@
 #include "game/ui/OptionsPanelBuilder.h"
 #include "game/ui/ShopPanelBuilder.h"
 #include "game/ui/SoundBuilder.h"
-#include "game/ui/SoundManager.h"
 #include "game/ui/ToastBuilder.h"
 
 namespace game {
@@ -160,7 +163,7 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
         canvas, engine::Camera::MainView().WorldToScreen(SPAWN_POINT).x,
         engine::ScreenSpace::REFERENCE_HEIGHT - engine::Camera::MainView().WorldToScreen(SPAWN_POINT).y);
     engine::GameObject& rebornButton = BuildRebornButton(canvas, game);
-    HudBuilder::Build(canvas);
+    GUIController& hud = HudBuilder::Build(canvas);
     engine::Button& stageLine = StageLineBuilder::Build(canvas, STAGE_LINE);
     BoostIndicatorsBuilder::Build(canvas, BOOST_ROW, spawnProgress, engine::Camera::MainView().WorldToScreen(SPAWN_POINT));
     ServicesButtonsBuilder::Build(canvas, game);
@@ -178,11 +181,16 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     ImprovementStatusWindow& status = ImprovementStatusWindowBuilder::Build(overlay);
     stageLine.onClick.AddListener([&status] { status.OpenImprovementStatusWindow(); });
     RebornScreenBuilder::BuildScreen(overlay, game);
-    ToastBuilder::Build(overlay);
+    IAPShopBuilder::BuildOpenButton(hud, IAPShopBuilder::Build(overlay, services.purchases));
+    ToastBuilder::Build(overlay, ToastBuilder::ABOVE_THE_FIELD);
     overlay.AddComponent<SaveStatusNotice>();
     DialogBuilder::Build(overlay);
     LoadingBuilder::Build(overlay);
     RebornScreenBuilder::BuildFade(overlay, game);
+
+    scene.CreateObject("BossKillEffect").AddComponent<BossKillEffect>();
+    engine::GameObject& hint = scene.CreateObject("DragHint");
+    hint.AddComponent<DragHint>().hand = &scene.CreateObject("Hand", &hint.transform()).AddComponent<engine::SpriteRenderer>();
 
     auto& pools = scene.CreateObject("ComponentPoolManager").AddComponent<ComponentPoolManager>();
     pools.UnitTemplate = UnitPrefab::Make();

@@ -47,11 +47,6 @@ public:
     // view fails or is skipped, or when no ad is ready.
     void ShowAd(std::function<void()> onPaid);
 
-    // The ids chosen for the running platform (when the manager awoke).
-    const std::string& GameId() const { return ads_gameId; }
-    const std::string& AdUnitId() const { return ads_adUnitId; }
-    const std::string& RewardId() const { return primary_rewardId; }
-
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -71,6 +66,7 @@ private:
     template <typename F>
     auto WhileAlive(F notice);
 
+    // The ids chosen for the running platform when the manager awoke.
     std::string ads_gameId, ads_adUnitId, primary_rewardId;
     std::unique_ptr<platform::RewardedAd> primary_rewardedAd;  // being loaded or ready
     std::shared_ptr<PrimaryView> primaryView_;                 // the view primary_rewardedAd will give

@@ -1,6 +1,7 @@
 #include "game/services/ServicesArt.h"
 
 #include "engine/render/PixelCanvas.h"
+#include "game/field/SpriteFactory.h"
 #include "game/ui/ShadedIcon.h"
 
 namespace game {
@@ -62,6 +63,28 @@ engine::Sprite ServicesArt::Player() {
         canvas.FillCircle({48 + o.x, 34 + o.y}, 18, colour);
         canvas.FillEllipse({18 + o.x, 56 + o.y, 60, 44}, colour);
     });
+}
+
+engine::Sprite ServicesArt::Play() {
+    return ShadedIcon::Get("play", [](PixelCanvas& canvas, Vector2 o, Color32 colour) {
+        canvas.FillRoundedRect({10 + o.x, 20 + o.y, 76, 56}, 10, colour);
+        if (o.y != 0) return;
+        canvas.FillTriangle({40, 34}, {40, 62}, {62, 48}, Color32(0, 0, 0, 90));
+    });
+}
+
+engine::Sprite ServicesArt::PlusBadge() {
+    return SpriteFactory::Get(
+        "ui/plus-badge",
+        [] {
+            PixelCanvas canvas(60, 60);
+            canvas.FillCircle({30, 30}, 29, Color32::Hex(0x1d5a2c));
+            canvas.FillCircle({30, 30}, 25, engine::Paint::Vertical(Color32::Hex(0x6ee07f), Color32::Hex(0x2fa84c)));
+            canvas.FillRoundedRect({14, 25, 32, 10}, 4, WHITE);
+            canvas.FillRoundedRect({25, 14, 10, 32}, 4, WHITE);
+            return canvas;
+        },
+        {0.5f, 0.5f}, engine::Sprite::DEFAULT_PIXELS_PER_UNIT, engine::TextureFilter::Linear);
 }
 
 }  // namespace game

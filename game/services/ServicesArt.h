@@ -14,6 +14,10 @@ public:
     static engine::Sprite Podium();
     static engine::Sprite Medal();
     static engine::Sprite Player();
+    // A film screen with a play mark: the stand-in ads' picture.
+    static engine::Sprite Play();
+    // A green disc with a white plus: "buy more" on the HUD's gem.
+    static engine::Sprite PlusBadge();
 };
 
 }  // namespace game

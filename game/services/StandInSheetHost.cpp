@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/camera/ScreenSpace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/theme/Theme.h"
@@ -78,10 +79,19 @@ void StandInSheetHost::Show(StandInSheetView view) {
     sheetPanel->SetActive(true);
     icon->sprite = view.icon;
     icon->gameObject().SetActive(view.icon.texture != nullptr);
+    if (view.fullScreen) {
+        Theme::RectOf(icon->gameObject()).Place({0.5f, 0.5f}, {FULL_SCREEN_ICON_SIZE, FULL_SCREEN_ICON_SIZE}, {0, 40});
+    } else {
+        Theme::RectOf(icon->gameObject()).Place({0.5f, 1}, {ICON_SIZE, ICON_SIZE}, {0, -28});
+    }
     titleText->SetText(view.title);
     messageText->SetText(view.message);
     listView->SetActive(!view.rows.empty());
-    window->sizeDelta.y = view.rows.empty() ? MESSAGE_WINDOW_HEIGHT : LIST_WINDOW_HEIGHT;
+    if (view.fullScreen) {
+        window->sizeDelta = {engine::ScreenSpace::REFERENCE_WIDTH, engine::ScreenSpace::REFERENCE_HEIGHT};
+    } else {
+        window->sizeDelta = {WINDOW_WIDTH, view.rows.empty() ? MESSAGE_WINDOW_HEIGHT : LIST_WINDOW_HEIGHT};
+    }
     for (const StandInSheetRow& row : view.rows) built_.push_back(&BuildRow(*listContent, row));
 
     const auto count = static_cast<float>(view.buttons.size());

@@ -22,8 +22,11 @@ namespace game {
 class StandInSheetHost : public engine::Component {
 public:
     // A sheet with a list is taller than one with a message only.
+    static constexpr float WINDOW_WIDTH = 640;
     static constexpr float LIST_WINDOW_HEIGHT = 1000;
     static constexpr float MESSAGE_WINDOW_HEIGHT = 640;
+    static constexpr float ICON_SIZE = 110;
+    static constexpr float FULL_SCREEN_ICON_SIZE = 320;
 
     static inline StandInSheetHost* Instance = nullptr;
 

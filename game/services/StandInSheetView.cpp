@@ -5,7 +5,7 @@
 namespace game {
 
 bool StandInSheetView::LooksLike(const StandInSheetView& other) const {
-    return icon.texture == other.icon.texture && title == other.title && message == other.message &&
+    return fullScreen == other.fullScreen && icon.texture == other.icon.texture && title == other.title && message == other.message &&
            rows == other.rows &&
            std::equal(buttons.begin(), buttons.end(), other.buttons.begin(), other.buttons.end(),
                       [](const StandInSheetButton& a, const StandInSheetButton& b) {

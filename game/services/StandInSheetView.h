@@ -27,6 +27,7 @@ struct StandInSheetButton {
 };
 
 struct StandInSheetView {
+    bool fullScreen = false;  // covers the whole screen, with the icon large in its middle (an ad)
     engine::Sprite icon;
     std::string title;
     std::string message;

@@ -19,8 +19,8 @@ namespace {
 
 using engine::Theme;
 
-constexpr engine::Vector2 WINDOW{640, StandInSheetHost::LIST_WINDOW_HEIGHT};
-constexpr float ICON_SIZE = 110;
+constexpr engine::Vector2 WINDOW{StandInSheetHost::WINDOW_WIDTH, StandInSheetHost::LIST_WINDOW_HEIGHT};
+constexpr float ICON_SIZE = StandInSheetHost::ICON_SIZE;
 
 }  // namespace
 

@@ -4,12 +4,12 @@
 #include "engine/core/Transform.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
+#include "game/art/ArtLibrary.h"
 #include "game/core/Game.h"
 #include "game/core/SaturatingMath.h"
 #include "game/field/Utility.h"
 #include "game/locale/LanguageManager.h"
 #include "game/stages/EnemyGenerator.h"
-#include "game/stages/MonsterSprites.h"
 #include "game/ui/Breathing.h"
 
 namespace game {
@@ -24,7 +24,7 @@ constexpr int32_t REBORN_HEALTH_OFFSET = 2;
 void Enemy::Awake() { breathing = gameObject().GetComponent<Breathing>(); }
 
 void Enemy::AssignMonsterProfile(const MonsterProfile& monster) {
-    if (m_spriteRenderer) m_spriteRenderer->sprite = MonsterSprites::Get(monster);
+    if (m_spriteRenderer) m_spriteRenderer->sprite = ArtLibrary::MonsterSprite(monster.Number);
     SetName(LanguageManager::Instance->Get(monster.Name));
     int64_t health = monster.Health;
     const int32_t reborns = Game::Instance->rebornCount;

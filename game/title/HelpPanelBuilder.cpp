@@ -21,6 +21,7 @@ namespace {
 using engine::Theme;
 
 constexpr engine::Vector2 WINDOW{660, 1120};
+constexpr engine::Vector2 ANSWER{260, 100};
 constexpr float STEP_HEIGHT = 176;
 constexpr float BADGE_SIZE = 60;
 
@@ -82,10 +83,15 @@ engine::GameObject& HelpPanelBuilder::Build(engine::GameObject& canvas, TitleSce
     int number = 1;
     for (const HelpStep& step : STEPS) BuildStep(steps.content, number++, step);
 
+    // Close to stay on the title; Start to play at once, as the title's own Start would now.
     engine::Button& close =
-        LocaleWidgets::Button(window.gameObject(), "Close", "닫기", "Close", Theme::ButtonStyle::Primary);
-    Theme::RectOf(close.gameObject()).Place({0.5f, 0}, Theme::BUTTON, {0, 40});
+        LocaleWidgets::Button(window.gameObject(), "Close", "닫기", "Close", Theme::ButtonStyle::Neutral, ANSWER);
+    Theme::RectOf(close.gameObject()).Place({0.5f, 0}, ANSWER, {-(ANSWER.x + Theme::SPACING) / 2, 40});
     close.onClick.AddListener([&manager] { manager.CloseHelpPanel(); });
+    engine::Button& start =
+        LocaleWidgets::Button(window.gameObject(), "Start", "게임 시작", "Start", Theme::ButtonStyle::Primary, ANSWER);
+    Theme::RectOf(start.gameObject()).Place({0.5f, 0}, ANSWER, {(ANSWER.x + Theme::SPACING) / 2, 40});
+    start.onClick.AddListener([&manager] { manager.OnStartButtonClick(); });
     BackClosable::Join(panel, close);
 
     panel.SetActive(false);

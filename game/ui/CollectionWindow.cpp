@@ -1,12 +1,14 @@
 #include "game/ui/CollectionWindow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/theme/Theme.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -132,11 +134,15 @@ void CollectionWindow::SnapTo(engine::ScrollRect& scrollRect, engine::RectTransf
     if (!view) return;
     scrollRect.StopMovement();
     content.anchoredPosition.y += MiddleY(*view) - MiddleY(*target);
+    const float offset = content.CanvasRect().yMax() - view->CanvasRect().yMax();
+    // Whole rows from the top: the card stays in view, and no row is cut at the top edge.
+    float wanted = offset;
+    if (const auto* grid = content.gameObject().GetComponent<engine::GridLayoutGroup>()) {
+        const float pitch = grid->cellSize.y + grid->cellSpacing.y;
+        if (pitch > 0) wanted = std::floor(offset / pitch) * pitch;
+    }
     // Within the ends, so the last cards do not spring back from past the bottom.
-    const engine::Rect viewArea = view->CanvasRect();
-    const engine::Rect contentArea = content.CanvasRect();
-    const float offset = contentArea.yMax() - viewArea.yMax();
-    content.anchoredPosition.y += std::clamp(offset, 0.0f, scrollRect.ScrollableHeight()) - offset;
+    content.anchoredPosition.y += std::clamp(wanted, 0.0f, scrollRect.ScrollableHeight()) - offset;
 }
 
 }  // namespace game

@@ -4,9 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/art/ArtLibrary.h"
 #include "game/core/Game.h"
 #include "game/locale/LanguageManager.h"
-#include "game/stages/MonsterSprites.h"
 #include "game/ui/CollectionPicture.h"
 #include "game/ui/UnitCollectionItem.h"
 
@@ -23,7 +23,7 @@ std::string EnemyCollectionItem::StageLine(int32_t number) { return std::to_stri
 void EnemyCollectionItem::ApplyEnemyStatus(const MonsterProfile& monster) {
     m_enemyNumber = monster.Number;
     m_found = Game::Instance->MonsterProfiles[static_cast<size_t>(monster.Number)].Found;
-    const engine::Sprite sprite = MonsterSprites::Get(monster);
+    const engine::Sprite sprite = ArtLibrary::MonsterSprite(monster.Number);
     if (m_enemyImage) CollectionPicture::Show(*m_enemyImage, sprite, PictureSize(CollectionPicture::PixelSize(sprite)));
 
     if (m_found) {

@@ -10,8 +10,36 @@
 
 namespace game {
 
+namespace {
+
+constexpr float GLYPH_WIDTH_PER_SIZE = 0.62f;
+constexpr float LINE_HEIGHT_PER_SIZE = 1.1f;
+
+int VisibleLength(const std::string& text) {
+    int count = 0;
+    bool inTag = false;
+    for (const char c : text) {
+        if (c == '<') inTag = true;
+        if (!inTag && (static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;  // one per UTF-8 character
+        if (c == '>') inTag = false;
+    }
+    return count;
+}
+
+}  // namespace
+
 void FloatingLabel::SetText(const std::string& text, const std::string& color) {
+    visibleLength = VisibleLength(text);
     if (centerText) centerText->SetText("<color=" + color + ">" + text + "</color>");
+}
+
+engine::Rect FloatingLabel::CanvasBox() const {
+    if (!rectTransform || !centerText) return {};
+    const float size = static_cast<float>(centerText->fontSize);
+    const float width = static_cast<float>(visibleLength) * size * GLYPH_WIDTH_PER_SIZE + 2 * centerText->outlineWidth;
+    const float height = size * LINE_HEIGHT_PER_SIZE;
+    const engine::Vector2 middle = rectTransform->anchoredPosition;
+    return {middle.x - width / 2, middle.y - height / 2, width, height};
 }
 
 void FloatingLabel::StartFadeFrom(engine::Vector3 position, float height, float duration) {
@@ -20,7 +48,14 @@ void FloatingLabel::StartFadeFrom(engine::Vector3 position, float height, float 
         ReturnToPool();
         return;
     }
-    const engine::Vector2 start = Utility::WorldToCanvasPosition(engine::Camera::Main(), position, *hud->CanvasRect);
+    StartRiseAt(Utility::WorldToCanvasPosition(engine::Camera::Main(), position, *hud->CanvasRect), height, duration);
+}
+
+void FloatingLabel::StartRiseAt(engine::Vector2 start, float height, float duration) {
+    if (!rectTransform) {
+        ReturnToPool();
+        return;
+    }
     engine::RectTransform* rect = rectTransform;
     rect->anchoredPosition = start;
     engine::TweenManager::Instance()

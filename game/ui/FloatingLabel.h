@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -25,9 +27,17 @@ public:
     // Rises `height` canvas units over `duration` seconds (quadratic ease-out),
     // then returns to its pool.
     void StartFadeFrom(engine::Vector3 position, float height, float duration);
+    // The same from a canvas point.
+    void StartRiseAt(engine::Vector2 canvasStart, float height, float duration);
+    // Its box on the canvas where it is now, from the length of its text: wide enough for bold digits
+    // and their outline (the label is laid out only when drawn).
+    engine::Rect CanvasBox() const;
 
 protected:
     virtual void ReturnToPool() = 0;
+
+private:
+    int visibleLength = 0;  // characters of the text outside its tags
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -16,10 +17,15 @@ class Transform;
 
 namespace game {
 
+class OutlineNumber;
+
 class GUIController : public engine::Component {
 public:
     static constexpr float DAMAGE_RISE = 40;
     static constexpr float DAMAGE_RISE_SECONDS = 0.25f;
+    // Spots tried for a damage number before it takes the last one, and the gap kept between numbers.
+    static constexpr int DAMAGE_FAN_SLOTS = 12;
+    static constexpr float DAMAGE_FAN_GAP = 6;
     static constexpr float MESSAGE_RISE = 20;
     static constexpr float MESSAGE_RISE_SECONDS = 1;
     // The population while the field is full (no hero spawns until one leaves), and otherwise.
@@ -48,6 +54,9 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    engine::Vector2 FreeSpotFor(const OutlineNumber& number, engine::Vector2 wanted) const;
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // One language's button of the options panel. The language in use is marked
-// (the button turns green) and pressing it only clicks: choosing a language
-// reloads the title scene, which would take a player out of the game to
-// "change" to the language already shown.
+// (the button turns green) and pressing it only clicks. Choosing another
+// reloads the title scene: on the title at once, during play only after the
+// player agrees to leave the game for the title.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "game/art/ArtLibrary.h"
 #include "game/core/Game.h"
-#include "game/field/HeroSprites.h"
 #include "game/locale/LanguageManager.h"
 #include "game/ui/CollectionPicture.h"
 #include "game/ui/NumberFormat.h"
@@ -29,7 +29,7 @@ HeroProfile& NewCollectionPanel::ShownHero() const {
 }
 
 void NewCollectionPanel::OpenNewCollectionPanel(const HeroProfile& hero, const std::string& title, bool isParticle) {
-    const engine::Sprite sprite = HeroSprites::Get(hero);
+    const engine::Sprite sprite = ArtLibrary::HeroSprite(hero.Number);
     engine::Vector2 size = CollectionPicture::PixelSize(sprite);
     if (size.x < SMALL_SPRITE_WIDTH) size = size * SMALL_SPRITE_ZOOM;
     if (m_unitImage) CollectionPicture::Show(*m_unitImage, sprite, size);

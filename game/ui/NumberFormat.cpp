@@ -31,13 +31,6 @@ std::string NumberFormat::N0(double value) {
     return GroupThousands(digits);
 }
 
-std::string NumberFormat::F2(double value) {
-    char digits[400];
-    std::snprintf(digits, sizeof digits, "%.2f", value);
-    // No "-0.00" for a tiny negative.
-    return std::string(digits) == "-0.00" ? "0.00" : digits;
-}
-
 std::string NumberFormat::D2(int64_t value) {
     std::string digits = std::to_string(value < 0 ? -value : value);
     if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');

@@ -28,6 +28,7 @@ constexpr engine::Color ROW_COLOUR = engine::Color::Hex(0x2E3566);
 constexpr engine::Color FRAME_COLOUR = engine::Color::Hex(0x4A5390);
 constexpr engine::Color LEVEL_COLOUR = engine::Color::Hex(0xFFC83D);
 constexpr engine::Color DESCRIPTION_COLOUR = engine::Color::Hex(0xE4E8FF);
+constexpr engine::Color PRICE_OUTLINE = engine::Color::Hex(0x1F4A2A);
 constexpr engine::Color LOCK_SHADE = engine::Color(0.12f, 0.1f, 0.2f, 0.55f);
 
 engine::Image& Picture(engine::GameObject& parent, const char* name, const engine::Sprite& sprite) {
@@ -59,6 +60,9 @@ void BuildPriceButton(engine::GameObject& row, ShopItem& item) {
     price.alignment = engine::TextAnchor::MiddleLeft;
     price.richText = true;
     price.minFontSize = 16;
+    // The outline keeps the price readable on the green face in either colour.
+    price.outlineWidth = 2;
+    price.outlineColor = PRICE_OUTLINE;
     Theme::RectOf(price.gameObject()).Stretch(10, engine::ThemeArt::BUTTON_LIP + 4, 8, 4);
     item.itemPrice = &price;
 

@@ -93,12 +93,13 @@ PcmBuffer UnitPick() {
                    {With(Make(VoiceWave::Noise, 0.001f, 0.015f, 0, 0.01f, 0.15f), 0, 3000), 1, 0.02f}});
 }
 
-PcmBuffer Combine() {
+PcmBuffer Combine(int variant) {
+    const int up = variant * SoundBank::COMBINE_SEMITONES_PER_NUMBER;
     const Instrument chime = With(Make(VoiceWave::Square, 0.002f, 0.08f, 0.4f, 0.1f, 0.4f), 0, 6000, 0.25f);
     const Instrument bell = Make(VoiceWave::Sine, 0.002f, 0.2f, 0.2f, 0.15f, 0.5f);
     std::vector<Layer> layers;
-    Arpeggio(layers, chime, {72, 79}, 0.06f, 0.08f);
-    layers.push_back({bell, Pitch(96), 0.12f, 0.06f});
+    Arpeggio(layers, chime, {72 + up, 79 + up}, 0.06f, 0.08f);
+    layers.push_back({bell, Pitch(96 + up), 0.12f, 0.06f});
     return Render(layers);
 }
 
@@ -175,7 +176,7 @@ PcmBuffer SoundBank::MakeEffect(Effect effect, int variant) {
     switch (effect) {
         case SoundBank::Effect::Spawn: return Spawn();
         case SoundBank::Effect::UnitPick: return UnitPick();
-        case SoundBank::Effect::Combine: return Combine();
+        case SoundBank::Effect::Combine: return Combine(variant);
         case SoundBank::Effect::FastImprovement: return FastImprovement();
         case SoundBank::Effect::UIClick: return UIClick();
         case SoundBank::Effect::CoinUse: return CoinUse();
@@ -191,7 +192,9 @@ std::string_view SoundBank::Name(Effect effect) { return NAMES[size_t(effect)]; 
 
 const PcmBuffer& SoundBank::EffectSamples(Effect effect, int variant) {
     static std::map<std::pair<int, int>, PcmBuffer> made;
-    const int kind = effect == Effect::Attack ? std::clamp(variant, 0, ATTACK_VARIANTS - 1) : 0;
+    const int kind = effect == Effect::Attack    ? std::clamp(variant, 0, ATTACK_VARIANTS - 1)
+                     : effect == Effect::Combine ? std::clamp(variant, 0, COMBINE_VARIANTS - 1)
+                                                 : 0;
     const auto key = std::make_pair(int(effect), kind);
     auto found = made.find(key);
     if (found == made.end()) found = made.emplace(key, MakeEffect(effect, kind)).first;
@@ -229,6 +232,10 @@ void SoundBank::LoadInto(SoundManager& sound, engine::AudioSystem& audio, const 
     sound.collectionSound = clip(Effect::Collection);
     sound.coinSound = clip(Effect::Coin);
     sound.deadSound = clip(Effect::Dead);
+    sound.combineSounds.clear();
+    for (int variant = 0; variant < COMBINE_VARIANTS; ++variant) {
+        sound.combineSounds.push_back(audio.CreateClip(EffectSamples(Effect::Combine, variant)));
+    }
     sound.attackSounds.clear();
     for (int variant = 0; variant < ATTACK_VARIANTS; ++variant) {
         sound.attackSounds.push_back(audio.CreateClip(EffectSamples(Effect::Attack, variant)));

@@ -22,6 +22,9 @@ public:
     enum class Effect { Spawn, UnitPick, Combine, FastImprovement, UIClick, CoinUse, Collection, Coin, Dead, Attack };
     static constexpr int EFFECT_COUNT = int(Effect::Attack) + 1;
     static constexpr int ATTACK_VARIANTS = 4;
+    // A merge's chime rises with the new number, this many semitones a number, up to the last variant.
+    static constexpr int COMBINE_VARIANTS = 12;
+    static constexpr int COMBINE_SEMITONES_PER_NUMBER = 2;
     // Every effect is brought to this RMS, its peak kept under the ceiling (about -1 dBFS).
     static constexpr float EFFECT_RMS = 0.16f;
     static constexpr float EFFECT_PEAK = 0.89f;
@@ -33,7 +36,7 @@ public:
     // gets the title loop, every other scene the field's.
     static void LoadInto(SoundManager& sound, engine::AudioSystem& audio, const std::filesystem::path& contentFolder);
 
-    // The samples of an effect (for attacks, one of the variants), made once and kept.
+    // The samples of an effect (for attacks and merges, one of the variants), made once and kept.
     static const engine::PcmBuffer& EffectSamples(Effect effect, int variant = 0);
     // The same, made anew each call.
     static engine::PcmBuffer MakeEffect(Effect effect, int variant = 0);

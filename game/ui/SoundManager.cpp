@@ -1,5 +1,7 @@
 #include "game/ui/SoundManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/store/StoreSystem.h"
 
@@ -38,6 +40,15 @@ void SoundManager::PlayAttackSound() {
 void SoundManager::PlaySpawnSound() { PlayEffect(spawnSound); }
 void SoundManager::PlayUnitPickSound() { PlayEffect(unitPickSound); }
 void SoundManager::PlayCombineSound() { PlayEffect(combineSound); }
+
+void SoundManager::PlayCombineSound(int newNumber) {
+    if (combineSounds.empty()) {
+        PlayCombineSound();
+        return;
+    }
+    const int last = static_cast<int>(combineSounds.size()) - 1;
+    PlayEffect(combineSounds[static_cast<size_t>(std::clamp(newNumber, 0, last))]);
+}
 void SoundManager::PlayFastImprovementSound() { PlayEffect(fastImprovementSound); }
 void SoundManager::PlayUIClickSound() { PlayEffect(uiClickSound); }
 void SoundManager::PlayCoinUseSound() { PlayEffect(coinUseSound); }

@@ -30,6 +30,7 @@ public:
     Clip spawnSound, unitPickSound, combineSound, fastImprovementSound, uiClickSound, coinUseSound, collectionSound,
         coinSound, deadSound;
     std::vector<Clip> attackSounds;
+    std::vector<Clip> combineSounds;  // rising in pitch; one per new number, the last for all above
 
     void PlayBGM();
     void StopBGM();
@@ -38,6 +39,8 @@ public:
     void PlaySpawnSound();
     void PlayUnitPickSound();
     void PlayCombineSound();
+    // The merge's chime for the number it made: higher numbers ring higher.
+    void PlayCombineSound(int newNumber);
     void PlayFastImprovementSound();
     void PlayUIClickSound();
     void PlayCoinUseSound();

@@ -12,7 +12,7 @@ namespace game {
 
 using engine::Theme;
 
-ToastManager& ToastBuilder::Build(engine::GameObject& canvas) {
+ToastManager& ToastBuilder::Build(engine::GameObject& canvas, float height) {
     engine::Scene::ConstructionScope scope(canvas.scene());
     engine::GameObject& root = Theme::Element(canvas, "ToastManager");
     Theme::RectOf(root).Stretch();
@@ -21,7 +21,7 @@ ToastManager& ToastBuilder::Build(engine::GameObject& canvas) {
     // A band across the screen that lets the pointer through: a toast never stops play.
     engine::Image& band = Theme::Panel(root, "ToastPanel", true);
     band.raycastTarget = false;
-    Theme::RectOf(band.gameObject()).Place({0.5f, 0.32f}, {680, 104});
+    Theme::RectOf(band.gameObject()).Place({0.5f, height}, {680, 96});
 
     engine::Label& text = Theme::Text(band.gameObject(), "ToastText", "", Theme::TextRole::Hud);
     text.fontSize = Theme::BODY_SIZE;

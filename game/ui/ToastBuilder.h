@@ -1,6 +1,6 @@
 #pragma once
-// Builds the toast (hidden) on a canvas: a band across the lower middle of the
-// screen whose label slides.
+// Builds the toast (hidden) on a canvas: a band across the screen whose label
+// slides, its middle at `height` (a share of the screen's height from the bottom).
 namespace engine {
 class GameObject;
 }
@@ -11,7 +11,11 @@ class ToastManager;
 
 class ToastBuilder {
 public:
-    static ToastManager& Build(engine::GameObject& canvas);
+    static constexpr float LOWER_MIDDLE = 0.32f;
+    // In the main scene: in the gap between the monster and the field, clear of the heroes.
+    static constexpr float ABOVE_THE_FIELD = 0.585f;
+
+    static ToastManager& Build(engine::GameObject& canvas, float height = LOWER_MIDDLE);
 };
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/art/ArtLibrary.h"
 #include "game/core/Game.h"
-#include "game/field/HeroSprites.h"
 #include "game/locale/LanguageManager.h"
 #include "game/ui/CollectionPicture.h"
 #include "game/ui/NewCollectionPanel.h"
@@ -17,7 +17,7 @@ namespace game {
 void UnitCollectionItem::ApplyUnitStatus(const HeroProfile& hero) {
     m_unitNumber = hero.Number;
     m_found = Game::Instance->HeroProfiles[static_cast<size_t>(hero.Number)].Found;
-    const engine::Sprite sprite = HeroSprites::Get(hero);
+    const engine::Sprite sprite = ArtLibrary::HeroSprite(hero.Number);
     if (m_unitImage) CollectionPicture::Show(*m_unitImage, sprite, CollectionPicture::PixelSize(sprite));
 
     if (m_found) {
@@ -32,6 +32,14 @@ void UnitCollectionItem::ApplyUnitStatus(const HeroProfile& hero) {
     if (m_unitImage) m_unitImage->color = m_found ? engine::Color::White() : engine::Color::Black();
     if (m_backSide) m_backSide->SetActive(!m_found);
     if (m_button) m_button->interactable = m_found;
+}
+
+void UnitCollectionItem::LateUpdate() {
+    const Game* game = Game::Instance;
+    if (!game || static_cast<size_t>(m_unitNumber) >= game->HeroProfiles.size()) return;
+    const HeroProfile& hero = game->HeroProfiles[static_cast<size_t>(m_unitNumber)];
+    if (m_combineLockBadge) m_combineLockBadge->SetActive(m_found && hero.CombineLock);
+    if (m_attackLockBadge) m_attackLockBadge->SetActive(m_found && hero.AttackingLock);
 }
 
 void UnitCollectionItem::OnUnitCardClick() {

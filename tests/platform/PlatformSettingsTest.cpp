@@ -18,7 +18,7 @@ TEST_F(PlatformSettingsTest, EachServiceReadsItsFailuresFromTheSettingsFile) {
         "rewardedAds": {"primary": {"load": "noFill"},
                         "secondary": {"initialize": "adBlockerDetected", "showFails": true,
                                       "skipsViews": true, "showNotices": "completion"}},
-        "purchases": {"failWith": "paymentDeclined"},
+        "purchases": {"failWith": "paymentDeclined", "confirmFailsWith": "duplicateTransaction"},
         "review": {"request": "playStoreNotFound", "launch": "errorLaunchingFlow"}
     })");
     const auto services = StandInGameServices(folder, queue, {}).Failures();
@@ -40,7 +40,9 @@ TEST_F(PlatformSettingsTest, EachServiceReadsItsFailuresFromTheSettingsFile) {
     EXPECT_EQ(secondary.showNotices, AdShowNotices::CompletionOnly);
     EXPECT_EQ(primary.showNotices, AdShowNotices::Both);
 
-    EXPECT_EQ(StandInPurchases(folder, queue, {}).Failures().failWith, PurchaseFailureReason::PaymentDeclined);
+    const auto purchases = StandInPurchases(folder, queue, {}).Failures();
+    EXPECT_EQ(purchases.failWith, PurchaseFailureReason::PaymentDeclined);
+    EXPECT_EQ(purchases.confirmFailsWith, PurchaseFailureReason::DuplicateTransaction);
     const auto review = StandInReviewPrompt(folder, queue).Failures();
     EXPECT_EQ(review.request, ReviewErrorCode::PlayStoreNotFound);
     EXPECT_EQ(review.launch, ReviewErrorCode::ErrorLaunchingFlow);

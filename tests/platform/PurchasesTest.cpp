@@ -17,12 +17,18 @@ protected:
         return store;
     }
     void Listen(InAppPurchases& store) {
-        store.SetListener([this](const Product& product) { completed.push_back(product.id); },
+        store.SetListener([this](const Product& product) {
+                              completed.push_back(product.id);
+                              transactions.push_back(product.transactionId);
+                              return answer;
+                          },
                           [this](const Product& product, PurchaseFailureReason reason) {
                               failed.emplace_back(product.id, reason);
                           });
     }
     std::vector<std::string> completed;
+    std::vector<std::string> transactions;
+    PurchaseProcessingResult answer = PurchaseProcessingResult::Complete;
     std::vector<std::pair<std::string, PurchaseFailureReason>> failed;
 };
 
@@ -76,14 +82,39 @@ TEST_F(PurchasesTest, PurchaseWhoseHandlerThrowsIsDeliveredAgain) {
     int calls = 0;
     store->SetListener([&](const Product&) {
         if (++calls == 1) throw std::runtime_error("crashed while granting");
+        return PurchaseProcessingResult::Complete;
     }, nullptr);
     store->Purchase(GEMS_1000);
     store->CompletePurchase();
     queue.RunPending();
     EXPECT_FALSE(store->Transactions()[0].delivered);
-    store->SetListener([&](const Product&) { ++calls; }, nullptr);
+    store->SetListener([&](const Product&) {
+        ++calls;
+        return PurchaseProcessingResult::Complete;
+    }, nullptr);
     queue.RunPending();
     EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(store->Transactions()[0].delivered);
+}
+
+// A game that could not keep the grant yet answers Pending: the purchase comes again, with the same
+// transaction id, at the next launch, until it is answered Complete.
+TEST_F(PurchasesTest, PurchaseAnsweredPendingIsHandedOverAgainWithItsTransactionId) {
+    answer = PurchaseProcessingResult::Pending;
+    {
+        auto store = Make();
+        store->Purchase(GEMS_7500);
+        store->CompletePurchase();
+        queue.RunPending();
+        EXPECT_FALSE(store->Transactions()[0].delivered);
+    }
+    answer = PurchaseProcessingResult::Complete;
+    auto store = Make();
+    queue.RunPending();
+    EXPECT_EQ(completed, (std::vector<std::string>{GEMS_7500, GEMS_7500}));
+    ASSERT_EQ(transactions.size(), 2u);
+    EXPECT_FALSE(transactions[0].empty());
+    EXPECT_EQ(transactions[0], transactions[1]);
     EXPECT_TRUE(store->Transactions()[0].delivered);
 }
 
@@ -98,6 +129,10 @@ TEST_F(PurchasesTest, EveryFailureReachesTheListenerAndPaysNothing) {
     store->Purchase(GEMS_7500);  // while the first is on the sheet
     store->SetFailures({PurchaseFailureReason::PurchasingUnavailable});
     store->Purchase(GEMS_7500);
+    store->CancelPurchase();
+    store->SetFailures({.confirmFailsWith = PurchaseFailureReason::SignatureInvalid});
+    store->Purchase(GEMS_1000);
+    store->CompletePurchase();
     EXPECT_TRUE(failed.empty());
     queue.RunPending();
     using R = PurchaseFailureReason;
@@ -105,9 +140,10 @@ TEST_F(PurchasesTest, EveryFailureReachesTheListenerAndPaysNothing) {
                                                               {GEMS_1000, R::PaymentDeclined},
                                                               {"com.example.herofold.gem999", R::ProductUnavailable},
                                                               {GEMS_7500, R::ExistingPurchasePending},
-                                                              {GEMS_7500, R::PurchasingUnavailable}}));
-    EXPECT_TRUE(store->PendingPurchase().has_value());
-    store->CancelPurchase();
+                                                              {GEMS_7500, R::PurchasingUnavailable},
+                                                              {GEMS_1000, R::UserCancelled},
+                                                              {GEMS_1000, R::SignatureInvalid}}));
+    EXPECT_FALSE(store->PendingPurchase().has_value());
     queue.RunPending();
     EXPECT_TRUE(completed.empty());
     EXPECT_TRUE(store->Transactions().empty());

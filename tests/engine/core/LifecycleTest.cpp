@@ -155,3 +155,34 @@ TEST_F(LifecycleTest, FloatTimerOfFixedStepsFiresOnThe151stStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// Implements one per-frame callback only.
+class LateOnly : public Component {
+public:
+    int lateUpdates = 0;
+
+protected:
+    void LateUpdate() override { ++lateUpdates; }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, PassesSkipWhatAClassLacksButKeepWhatItImplements) {
+    auto& object = engine.scene().CreateObject("mixed");
+    auto& late = object.AddComponent<LateOnly>();
+    auto& recorder = object.AddComponent<Recorder>("r");
+    engine.RunFrames(2);
+    EXPECT_EQ(late.lateUpdates, 2) << "lacking Update and FixedUpdate costs it no LateUpdate";
+
+    object.SetActive(false);
+    engine.RunFrames(3);
+    object.SetActive(true);
+    calls.clear();
+    const int fixedBefore = recorder.fixedSteps;
+    engine.RunFrames(1);
+    EXPECT_EQ(late.lateUpdates, 3) << "an object that was inactive for a while is back in its passes";
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Update", "r.LateUpdate"}));
+    EXPECT_GT(recorder.fixedSteps, fixedBefore);
+}

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <array>
 #include <unistd.h>
 
 #include <filesystem>
@@ -247,6 +249,27 @@ TEST_F(WindowedRendererTest, ACapturedFrameIsReadableAtReferenceSizeAndStillShow
     EXPECT_EQ(renderer->ReadPixel(710, 1270), Color32{}) << "only the one frame is captured";
 }
 
+TEST_F(WindowedRendererTest, OnlyOpaquePicturesDrawnOpaquelySkipBlending) {
+    PixelCanvas holed(4, 4, Color32(255, 0, 0));
+    holed.SetPixel(0, 0, Color32(255, 0, 0, 0));
+    auto opaque = renderer->CreateTexture(PixelCanvas(4, 4, Color32(255, 0, 0)), TextureFilter::Nearest);
+    auto withHole = renderer->CreateTexture(holed, TextureFilter::Nearest);
+    EXPECT_TRUE(opaque->IsOpaque());
+    EXPECT_FALSE(withHole->IsOpaque());
+
+    renderer->Clear(Color(0, 0, 1));
+    renderer->Draw(*withHole, {0, 0, 4, 4}, {0, 0, 640, 640});
+    DrawOptions halfSeen;
+    halfSeen.tint = Color(1, 1, 1, 0.5f);
+    renderer->Draw(*opaque, {0, 0, 4, 4}, {0, 640, 640, 640}, halfSeen);
+    renderer->Present();
+    const int left = int((WIDTH - SHOWN_WIDTH) / 2);
+    EXPECT_EQ(WindowPixel(left + 20, 20), BLUE) << "a transparent pixel still shows what lies beneath";
+    const Color32 mixed = WindowPixel(left + 20, HEIGHT - 200);
+    EXPECT_NEAR(mixed.r, 128, 2) << "an opaque picture drawn half seen is still blended";
+    EXPECT_NEAR(mixed.b, 127, 2);
+}
+
 TEST_F(WindowedRendererTest, MapsWindowPointsToReferenceCoordinates) {
     const Vector2 topLeft = renderer->WindowToReference({(WIDTH - SHOWN_WIDTH) / 2, 0});
     const Vector2 bottomRight = renderer->WindowToReference({(WIDTH + SHOWN_WIDTH) / 2, HEIGHT});
@@ -264,4 +287,21 @@ TEST(WindowedRendererLifetimeTest, ReleasesTheVideoSystemWithTheWindow) {
 }
 
 }  // namespace
+// Bars and frame together cover a tall phone's screen, and a wide window's, exactly once.
+TEST(RendererLetterboxTest, BarsAndFrameTileTheWindow) {
+    struct Case {
+        float width, height;
+        Rect frame;
+    };
+    for (const Case& c : {Case{720, 1600, {0, 160, 720, 1280}}, Case{1080, 2340, {0, 210, 1080, 1920}},
+                          Case{1600, 720, {597.5f, 0, 405, 720}}}) {
+        const std::array<Rect, 4> bars = Renderer::LetterboxBars(c.frame, c.width, c.height);
+        float area = c.frame.width * c.frame.height;
+        for (const Rect& bar : bars) area += bar.width * bar.height;
+        EXPECT_FLOAT_EQ(area, c.width * c.height) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(bars[0].yMax(), c.frame.y) << "the top bar meets the frame";
+        EXPECT_FLOAT_EQ(bars[1].y, c.frame.yMax()) << "the bottom bar meets the frame";
+    }
+}
+
 }  // namespace engine

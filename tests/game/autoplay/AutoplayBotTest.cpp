@@ -2,11 +2,14 @@
 // the game's own state afterwards, not the bot's intentions.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/autoplay/AutoplayBot.h"
 #include "game/core/Game.h"
 #include "game/economy/ShopItem.h"
 #include "game/economy/ShopManager.h"
 #include "game/field/Unit.h"
+#include "game/stages/EnemyGenerator.h"
 #include "game/support/MainSceneHarness.h"
 #include "game/ui/ConfirmationDialog.h"
 #include "game/ui/NewCollectionPanel.h"
@@ -48,6 +51,20 @@ TEST_F(AutoplayBotTest, DragsOneHeroOntoItsTwin) {
     EXPECT_GT(bot.Log().firstMerge, 0);
 }
 
+TEST(AutoplayCursorTest, ShowsTheFingerWhereTheBotPoints) {
+    MainSceneHarness field({.draw = true});
+    field.PauseSpawning();
+    AutoplayBot& bot = field.engine().AddSystem<AutoplayBot>(field.engine(), *AutoplayProfile::Named("relaxed"), true);
+    field.RunFrames(2);
+    ASSERT_TRUE(field.SavePng((std::filesystem::temp_directory_path() / "herofold-cursor.png").string()));
+    // The finger rests where the bot's hand is: a white ring with a dark rim, over the field's green.
+    for (const engine::Vector2 way : {engine::Vector2{1, 0}, engine::Vector2{0, 1}, engine::Vector2{-1, 0}}) {
+        const engine::Color32 ring = field.ReadPixel(bot.FingerPosition() + way * AutoplayCursor::RING_RADIUS);
+        EXPECT_GT(ring.r, 240);
+        EXPECT_GT(ring.b, 240);
+    }
+}
+
 TEST_F(AutoplayBotTest, ScrollsTheHeroShopToARowBelowTheFoldAndBuysIt) {
     SellOutItems();
     constexpr int NUMBER = 30;
@@ -77,6 +94,17 @@ TEST_F(AutoplayBotTest, ClosesTheNewHeroPanelAndDeclinesAQuestionItDidNotAsk) {
     EXPECT_TRUE(no);
     EXPECT_FALSE(ConfirmationDialog::Instance->IsShown());
     EXPECT_FALSE(NewCollectionPanel::Instance->IsOpen());
+}
+
+TEST_F(AutoplayBotTest, TakesTheRebornAtTheLastStage) {
+    Game& game = field.game();
+    EnemyGenerator::Instance->GenerateEnemy(static_cast<int32_t>(game.MonsterProfiles.size()) - 1);
+    AutoplayBot& bot = StartBot();
+    field.Step(10);
+    EXPECT_EQ(field.game().rebornCount, 1);
+    EXPECT_EQ(EnemyGenerator::Instance->CurrentEnemyNumber, 0);
+    ASSERT_EQ(bot.Log().reborns.size(), 1u);
+    EXPECT_GT(bot.Log().reborns[0], 0);
 }
 
 TEST_F(AutoplayBotTest, AFullFieldOfDistinctHeroesWithNothingToBuyIsAJam) {

@@ -29,7 +29,8 @@ PacingLog HalfAnHour() {
     for (int second = 0; second <= 1800; second += 10) {
         const double since = second < 1200 ? second : second - 1200;
         log.samples.push_back({double(second), static_cast<int64_t>(std::pow(10.0, 1 + since / 300)), 0,
-                               1 + second / 60, 50.0 * second, 1 + second / 300, 5, second < 1200 ? 0 : 1});
+                               1 + second / 60, 50.0 * second, 25.0 * second * second, 1 + second / 300, 5,
+                               second < 1200 ? 0 : 1});
     }
     return log;
 }

@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "game/boosts/BalloonManager.h"
+#include "game/economy/ImprovementStatusWindow.h"
 #include "game/support/MainSceneHarness.h"
 
 namespace game {
@@ -76,6 +78,28 @@ TEST_F(BalloonManagerTest, TwoBalloonsKeepTheirOwnSchedules) {
     EXPECT_TRUE(balloons.AttackMultipleBalloon->activeSelf());
     RunTo(2.55f);
     EXPECT_FALSE(balloons.AttackMultipleBalloon->activeSelf());
+}
+
+// Each indicator and the spawn badge open their own balloon; the stage line opens the status window.
+TEST_F(BalloonManagerTest, ControlsOfTheMainSceneOpenTheirBalloons) {
+    const struct {
+        const char* control;
+        engine::GameObject* balloon;
+    } cases[] = {
+        {"Canvas/Indicator-gold", balloons.GoldMultipleBalloon},
+        {"Canvas/Indicator-attack", balloons.AttackMultipleBalloon},
+        {"Canvas/Indicator-magnet", balloons.MagBalloon},
+        {"Canvas/Indicator-gem", balloons.GemBalloon},
+        {"Canvas/SpawnProgress", balloons.UnitGenBalloon},
+    };
+    for (const auto& c : cases) {
+        engine::GameObject* control = field.scene().Find(c.control);
+        ASSERT_NE(control, nullptr) << c.control;
+        control->GetComponent<engine::Button>()->Click();
+        EXPECT_TRUE(c.balloon->activeSelf()) << c.control;
+    }
+    field.scene().Find("Canvas/StageLine")->GetComponent<engine::Button>()->Click();
+    EXPECT_TRUE(ImprovementStatusWindow::Instance->m_improvementStatusPanel->activeSelf());
 }
 
 }  // namespace

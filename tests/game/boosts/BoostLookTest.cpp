@@ -43,6 +43,11 @@ TEST_P(BoostLookTest, IndicatorsBalloonAndStatusWindowAreDrawn) {
     field.scene().FindObjectOfType<BalloonManager>()->GoldMultipleClick();
     field.RunFrames(30);
     ASSERT_TRUE(field.SavePng(Frame("boosts-" + locale + ".png")));
+    // The mirrored balloons (the magnet's and the spawn badge's) read left to right too.
+    field.scene().FindObjectOfType<BalloonManager>()->MagClick();
+    field.scene().FindObjectOfType<BalloonManager>()->UnitGenClick();
+    field.RunFrames(30);
+    ASSERT_TRUE(field.SavePng(Frame("balloons-mirrored-" + locale + ".png")));
 
     ImprovementStatusWindow::Instance->OpenImprovementStatusWindow();
     field.RunFrames(2);

@@ -75,7 +75,7 @@ TEST_F(BatchCombineTest, ConfirmationNamesThePriceAndYesCombines) {
     game().BatchCombine();
     ConfirmationDialog& dialog = *ConfirmationDialog::Instance;
     ASSERT_TRUE(dialog.IsShown());
-    EXPECT_EQ(dialog.titleText->text(), "Batch Combinig");
+    EXPECT_EQ(dialog.titleText->text(), "Batch Combining");
     EXPECT_EQ(dialog.messageText->text(),
               "By using <color=red>20 Gems,</color> All combinable heroes will be combined.\n"
               "<color=yellow>(Except Locked Heroes)</color>\nWould you continue?");

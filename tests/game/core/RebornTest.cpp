@@ -8,11 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/Game.h"
+#include "game/economy/ShopItem.h"
+#include "game/economy/ShopManager.h"
 #include "game/field/Unit.h"
 #include "game/save/CloudManager.h"
 #include "game/stages/DPSManager.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/support/MainSceneHarness.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/ConfirmationDialog.h"
 #include "game/ui/ToastManager.h"
 
@@ -149,6 +152,44 @@ TEST_F(RebornTest, FirstRebornStartsANewRunAndKeepsTheGems) {
     EXPECT_EQ(stored.TimedItemStatus->gemTimePassed, 0);
 }
 
+// Every shop row back at level 0 with its level-0 price; hero rows locked but for the heroes kept; an
+// item that was waiting out its time gap can be bought at once.
+TEST_F(RebornTest, ShopRowsStartOverAndNothingWaits) {
+    ShopManager& shops = *ShopManager::Instance;
+    const UtcTime later = UtcNow() + std::chrono::hours(1);
+    int waiting = -1;
+    for (int32_t i = 0; i < static_cast<int32_t>(game().ItemProfiles.size()); ++i) {
+        ShopItem& row = *shops.GetShopItemByIndex(i);
+        row.SetLevel(3, game().ItemProfiles[size_t(i)].MaxLevel);
+        row.SetNextActivateTime(later);
+        if (game().ItemProfiles[size_t(i)].TimeGapToBuy > 0 && waiting < 0) waiting = i;
+    }
+    for (int32_t i = 0; i < static_cast<int32_t>(game().HeroProfiles.size()); ++i) {
+        shops.GetUnitItemByIndex(i)->SetLevel(30, ShopManager::UNIT_IMPROVEMENT_MAX_LEVEL);
+    }
+    ASSERT_GE(waiting, 0) << "the catalog has an item with a time gap";
+    ASSERT_FALSE(shops.GetShopItemByIndex(waiting)->CanPurchase());
+
+    Reborn();
+    for (int32_t i = 0; i < static_cast<int32_t>(game().HeroProfiles.size()); ++i) {
+        const ShopItem& row = *shops.GetUnitItemByIndex(i);
+        EXPECT_EQ(row.Level(), 0) << "hero " << i;
+        EXPECT_EQ(row.Price(), ShopManager::CalculateUnitPrice(i, 0)) << "hero " << i;
+        EXPECT_EQ(row.IsLocked(), i >= 4) << "hero " << i;
+    }
+    for (int32_t i = 0; i < static_cast<int32_t>(game().ItemProfiles.size()); ++i) {
+        const ShopItem& row = *shops.GetShopItemByIndex(i);
+        EXPECT_EQ(row.Level(), 0) << "item " << i;
+        EXPECT_EQ(row.Price(), game().PricePolicy.GetPrice(game().ItemProfiles[size_t(i)], 0)) << "item " << i;
+    }
+    EXPECT_TRUE(shops.GetShopItemByIndex(waiting)->CanPurchase());
+
+    // A hero found again in the new run has its row back.
+    game().DiscoverUnit(6);
+    EXPECT_FALSE(shops.GetUnitItemByIndex(6)->IsLocked());
+    EXPECT_TRUE(shops.GetUnitItemByIndex(6)->CanPurchase());
+}
+
 TEST_F(RebornTest, FoundHeroesGrowByFourUpToTwelve) {
     const struct {
         int32_t before;
@@ -201,6 +242,22 @@ TEST_F(RebornTest, AtTheLimitOnlyAToastIsShown) {
     EXPECT_EQ(game().rebornCount, Game::MAX_REBORN_COUNT);
     EXPECT_EQ(game().Gold(), 5'000'000'000);
     EXPECT_EQ(game().CurrentUnitCount(), 6);
+}
+
+TEST_F(RebornTest, BackKeyClosesTheScreenButNotTheFade) {
+    game().OpenRebornUI();
+    EXPECT_TRUE(BackClosable::CloseTopmost());
+    EXPECT_FALSE(game().rebornUI->activeSelf());
+    EXPECT_TRUE(game().rebornFire->activeSelf());
+
+    game().OpenRebornUI();
+    ConfirmReborn();
+    field.Step(0.5f);
+    EXPECT_TRUE(BackClosable::CloseTopmost()) << "the fade takes the press";
+    EXPECT_TRUE(game().rebornUI->activeSelf());
+    field.Step(2);
+    EXPECT_EQ(game().rebornCount, 1);
+    EXPECT_FALSE(BackClosable::AnyOpen());
 }
 
 TEST_F(RebornTest, ConfirmingTwiceDuringTheFadeRebornsOnce) {

@@ -10,6 +10,7 @@
 #include "game/stages/Enemy.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/support/MainSceneHarness.h"
+#include "game/ui/BackClosable.h"
 
 namespace game {
 namespace {
@@ -107,6 +108,10 @@ TEST(ImprovementStatusWindowKoreanTest, KoreanLabelsAndOpenClose) {
     EXPECT_EQ(text.rfind("스테이지 1: M\n\n초당 대미지(DPS): 0.00\n\n", 0), 0u) << text;
     EXPECT_NE(text.find("소환 시간: 7.00초\n자동 합성 시간: 없음\n"), std::string::npos) << text;
     shown.CloseImprovementStatusWindow();
+    EXPECT_FALSE(shown.m_improvementStatusPanel->activeSelf());
+    // The back key closes it too.
+    shown.OpenImprovementStatusWindow();
+    EXPECT_TRUE(BackClosable::CloseTopmost());
     EXPECT_FALSE(shown.m_improvementStatusPanel->activeSelf());
 }
 

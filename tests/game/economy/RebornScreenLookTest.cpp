@@ -1,16 +1,18 @@
-// The REBORN button with its flames on the last stage, and every reward page, in both languages. The
-// frames are kept in the build folder (reborn-button-en.png, reborn-page1-ko.png, ...) for a person
-// to look at.
+// The REBORN button with its flames on the last stage, every reward page, the fade and the new run,
+// in both languages. The frames are kept in the build folder (reborn-button-en.png,
+// reborn-page1-ko.png, reborn-fade-en.png, ...) for a person to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Game.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/support/MainSceneHarness.h"
+#include "game/ui/ConfirmationDialog.h"
 
 namespace game {
 namespace {
@@ -45,6 +47,18 @@ TEST_P(RebornScreenLookTest, ButtonFlamesAndRewardPagesAreDrawn) {
     game.rebornFire->SetActive(false);
     field.RunFrames(2);
     EXPECT_GT(Difference(withFlame, field.ReadPixel(aboveButton)), 60) << "a flame above the button";
+
+    // Half-way through the fade the screen is darkening; after the reset the new run shows.
+    game.OpenRebornUI();
+    game.RebornClicked();
+    ConfirmationDialog::Instance->okButton->Click();
+    field.Step(1.0f);
+    ASSERT_TRUE(field.SavePng(Frame("reborn-fade-" + locale + ".png")));
+    const engine::Color32 fading = field.ReadPixel({360, 640});
+    EXPECT_LT(fading.r + fading.g + fading.b, 3 * 120);
+    field.Step(1.5f);
+    ASSERT_TRUE(field.SavePng(Frame("reborn-done-" + locale + ".png")));
+    EXPECT_EQ(game.rebornCount, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RebornScreenLookTest, testing::Values("en", "ko"),

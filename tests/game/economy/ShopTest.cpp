@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,12 +21,15 @@
 #include "game/economy/ShopItem.h"
 #include "game/economy/ShopManager.h"
 #include "game/save/CloudManager.h"
+#include "game/services/AdIds.h"
 #include "game/save/PersistentDataReader.h"
 #include "game/support/MainSceneHarness.h"
 #include "game/ui/BackClosable.h"
 #include "game/ui/ConfirmationDialog.h"
 #include "game/ui/OptionManager.h"
 #include "game/ui/ToastManager.h"
+#include "platform/StandInAdNetwork.h"
+#include "platform/StandInAdObjectNetwork.h"
 
 namespace game {
 namespace {
@@ -367,6 +373,56 @@ TEST(ShopRestartTest, RowsShowTheSavedLevelsAndUnlockOnDiscovery) {
     EXPECT_NE(unknown.itemName->text(), "? ? ?");
     EXPECT_FALSE(unknown.locked->activeSelf());
     EXPECT_EQ(unknown.itemPurchaseButton->onClick.ListenerCount(), 1);
+}
+
+
+// An ad row bought through the stand-in primary network: a finished view buys one level and starts the
+// row's waiting time; a skipped one buys nothing and leaves the row on sale.
+class ShopAdTest : public testing::Test {
+protected:
+    ShopAdTest()
+        : folder_(std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "shop-ad-test"),
+          field({.services = [this](engine::Engine& engine, MainScene::Services& services) {
+              std::filesystem::remove_all(folder_);
+              std::filesystem::create_directories(folder_);
+              primary = std::make_unique<platform::StandInAdObjectNetwork>(folder_, engine.mainThread(), "primary",
+                                                                           AdIds::PrimaryAdUnits());
+              services.primaryAds = primary.get();
+          }}) {
+        field.PauseSpawning();
+        field.RunFrames(3);  // the first ad has loaded
+    }
+    ~ShopAdTest() override { std::filesystem::remove_all(folder_); }
+
+    platform::StandInAdNetwork& Ads() { return primary->Network(); }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<platform::StandInAdObjectNetwork> primary;
+    MainSceneHarness field;
+};
+
+TEST_F(ShopAdTest, FinishedViewBuysOnceAndSkippedViewBuysNothing) {
+    Game& game = *Game::Instance;
+    ShopItem& row = ItemRow(BATTLE_CRY);
+    PressBuy(field, row);
+    PressYes(field);
+    ASSERT_TRUE(Ads().PendingView().has_value());
+    Ads().SkipView();
+    field.RunFrames(3);
+    EXPECT_EQ(game.ItemProfiles[BATTLE_CRY].Level, 0);
+    EXPECT_FALSE(game.TotalImprovement->attackPowerMultipleEnabled);
+    EXPECT_TRUE(row.CanPurchase());
+
+    PressBuy(field, row);
+    PressYes(field);
+    ASSERT_TRUE(Ads().PendingView().has_value());
+    Ads().CompleteView();
+    field.RunFrames(3);
+    EXPECT_EQ(game.ItemProfiles[BATTLE_CRY].Level, 1);
+    EXPECT_TRUE(game.TotalImprovement->attackPowerMultipleEnabled);
+    EXPECT_FALSE(row.CanPurchase()) << "the row waits after a purchase";
+    EXPECT_FALSE(row.itemPurchaseButton->interactable);
+    EXPECT_EQ(row.itemLevel->text(), "Lv 0");
 }
 
 }  // namespace

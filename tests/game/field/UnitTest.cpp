@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/PointerInput.h"
 #include "game/core/Game.h"
 #include "game/field/Unit.h"
 #include "game/field/UnitGenerator.h"
 #include "game/field/UnitHandle.h"
+#include "game/field/UnitLook.h"
 #include "game/stages/Enemy.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/support/MainSceneHarness.h"
@@ -157,6 +160,51 @@ TEST_F(UnitTest, DragIsPinnedToTheFieldsEdge) {
     EXPECT_FLOAT_EQ(unit.transform().position().x, game.UnitAreaRight);
     EXPECT_FLOAT_EQ(unit.transform().position().y, game.UnitAreaTop);
     EXPECT_EQ(unit.StandingPosition, unit.transform().position());
+}
+
+// Where the dropped hero comes to rest, relative to an equal hero's feet: anywhere its body lands on
+// the other's body merges; beside or below it the hero only moves there.
+struct DropCase {
+    const char* name;
+    engine::Vector3 offset;
+    bool merges;
+};
+
+class DropAreaTest : public testing::TestWithParam<DropCase> {};
+
+TEST_P(DropAreaTest, DropOnAnEqualHerosBodyMerges) {
+    const DropCase& c = GetParam();
+    Field arena;
+    EnemyGenerator::Instance->DestroyCurrentEnemy();
+    Unit& dragged = arena.field.PlaceUnit(0, {-2, -3.5f, 0});
+    Unit& target = arena.field.PlaceUnit(0, {1, -1, 0});
+    const engine::Vector3 rest = target.transform().position() + c.offset;
+    arena.field.Drag(Field::Grip(dragged), MainSceneHarness::ToScreen(rest + engine::Vector3{0, 0.5f, 0}));
+    EXPECT_EQ(arena.field.game().CurrentUnitCount(), c.merges ? 1 : 2);
+    if (!c.merges) {
+        EXPECT_FALSE(dragged.m_look->IsShowingMiss()) << "moving a hero onto open ground is no miss";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DropAreaTest,
+                         testing::Values(DropCase{"Centre", {0, 0, 0}, true},
+                                         DropCase{"NearItsHead", {0, 0.45f, 0}, true},
+                                         DropCase{"UpperRight", {0.4f, 0.4f, 0}, true},
+                                         DropCase{"LowerLeft", {-0.4f, -0.45f, 0}, true},
+                                         DropCase{"Beside", {0.7f, 0, 0}, false},
+                                         DropCase{"Below", {0, -0.7f, 0}, false}),
+                         [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UnitTest, ADropOnAHeroItCannotMergeWithShowsTheMiss) {
+    EnemyGenerator::Instance->DestroyCurrentEnemy();
+    Unit& dragged = field.PlaceUnit(0, {-2, -3.5f, 0});
+    Unit& other = field.PlaceUnit(4, {1, -1, 0});
+    DropOn(dragged, other);
+    EXPECT_EQ(field.game().CurrentUnitCount(), 2);
+    EXPECT_TRUE(dragged.m_look->IsShowingMiss());
+    field.Step(1);
+    EXPECT_FALSE(dragged.m_look->IsShowingMiss());
+    EXPECT_FLOAT_EQ(dragged.transform().rotationZ(), 0) << "the wobble settles upright";
 }
 
 // Strikes in ten seconds of a hero that is pressed and flicked during every dash, or left alone.

@@ -2,17 +2,20 @@
 
 #include <string>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Game.h"
 #include "game/locale/LanguageManager.h"
+#include "game/stages/BossKillEffect.h"
 #include "game/stages/Enemy.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/stages/EnemyHP.h"
 #include "game/stages/MapActivator.h"
 #include "game/support/MainSceneHarness.h"
+#include "game/ui/GUIController.h"
 #include "game/ui/ToastManager.h"
 
 namespace game {
@@ -44,6 +47,36 @@ TEST(EnemyTest, KilledMonsterGivesWayToTheNextStageWithItsIntroduction) {
     int monsters = 0;
     for (engine::GameObject* root : field.scene().RootObjects()) monsters += root->GetComponent<Enemy>() != nullptr;
     EXPECT_EQ(monsters, 1);
+}
+
+// Only a boss's fall shakes the view (and the view comes back to rest exactly) and sends coins to the gold.
+TEST(EnemyTest, ABossKillShakesTheViewAndSendsCoinsToTheGold) {
+    for (const int stage : {8, 9}) {
+        MainSceneHarness field;
+        EnemyGenerator& enemies = *EnemyGenerator::Instance;
+        enemies.DestroyCurrentEnemy();
+        enemies.GenerateEnemy(stage);
+        engine::Transform& camera = engine::Camera::Main()->transform();
+        const engine::Vector3 rest = camera.position();
+        enemies.CurrentEnemy->ReduceHealth(enemies.CurrentEnemy->Health());
+        const bool boss = stage == 9;
+        EXPECT_EQ(BossKillEffect::Instance->IsShaking(), boss) << stage;
+        const auto coins = [] {
+            int count = 0;
+            for (engine::Transform* child : GUIController::Instance->m_damageNumberBase->children()) {
+                count += child->gameObject().name() == "FlyingCoin" && !child->gameObject().IsDestroyed();
+            }
+            return count;
+        };
+        EXPECT_EQ(coins(), boss ? BossKillEffect::COINS : 0) << stage;
+        field.Step(0.1f);
+        if (boss) {
+            EXPECT_NE(camera.position(), rest) << "shaking";
+        }
+        field.Step(1.5f);
+        EXPECT_EQ(camera.position(), rest) << stage;
+        EXPECT_EQ(coins(), 0) << "every coin reached the counter and went";
+    }
 }
 
 TEST(EnemyTest, IntroductionIsShownOnTheFirstAppearanceOnly) {

@@ -35,6 +35,7 @@ MainSceneHarness::MainSceneHarness(const Options& options) {
     if (options.services) options.services(*engine_, services);
     MainScene::Register(*engine_, services);
     CloudManager::PersistentData = options.record;
+    if (options.fromStore) CloudManager::LoadFromLocal();
     engine_->LoadScene(MainScene::NAME);
     engine_->RunFrames(1);
 }

@@ -38,7 +38,8 @@ public:
         std::function<void(engine::Engine&, MainScene::Services&)> services{};
         std::string locale = "en";  // stored before the scene reads it
         PersistentData record{};    // the save record the scene starts from (a new game)
-        std::string storePath{};    // the store's file; empty: in memory only
+        std::string storePath{};    // the store's file; empty keeps it in memory
+        bool fromStore = false;     // start from the record the store holds instead, as a launch does
     };
 
     MainSceneHarness() : MainSceneHarness(Options{}) {}

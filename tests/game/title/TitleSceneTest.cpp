@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/net/LoopbackHttpServer.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/theme/Theme.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/Game.h"
@@ -60,6 +61,19 @@ TEST(TitleSceneTest, FirstStartOpensTheHelpThenStartLoadsTheGameFromTheSavedReco
     title.RunFrames(2);
     ASSERT_EQ(title.engine().activeSceneName(), "MainScene");
     EXPECT_EQ(Game::Instance->Gold(), 12345);
+}
+
+// The help that the first Start opens has its own Start beside Close, which enters the game.
+TEST(TitleSceneTest, TheFirstHelpsStartButtonEntersTheGame) {
+    TitleSceneHarness title;
+    title.manager().OnStartButtonClick();
+    title.RunFrames(1);
+    ASSERT_TRUE(title.manager().HelpPanel->activeSelf());
+    engine::Button& start = title.ButtonAt("OverlayCanvas/HelpPanel/Window/Start");
+    EXPECT_EQ(engine::Theme::CaptionOf(start).text(), "Start");
+    title.engine().mainThread().Post([&start] { start.Click(); });  // a tap, inside a frame
+    title.RunFrames(2);
+    EXPECT_EQ(title.engine().activeSceneName(), "MainScene");
 }
 
 TEST(TitleSceneTest, WithoutARememberedSignInTheTitleStaysSignedOut) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -7,10 +8,12 @@
 #include "engine/core/Scene.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/Game.h"
 #include "game/locale/LanguageManager.h"
 #include "game/stages/EnemyGenerator.h"
@@ -44,10 +47,19 @@ protected:
         monster.Found = true;
         book().ApplyEnemyStatusByIndex(number, monster);
     }
-    // How far the card's middle is from the middle of its list's view, in canvas units.
-    static float OffCentre(const engine::ScrollRect& list, const engine::Component& card) {
+    // The card lies whole inside its list's view.
+    static bool ShownWhole(const engine::ScrollRect& list, const engine::Component& card) {
         const engine::Rect view = list.ViewRect();
-        return card.gameObject().GetComponent<engine::RectTransform>()->CanvasRect().Center().y - view.Center().y;
+        const engine::Rect area = card.gameObject().GetComponent<engine::RectTransform>()->CanvasRect();
+        return area.y >= view.y - 0.5f && area.yMax() <= view.yMax() + 0.5f;
+    }
+    // The list is scrolled by whole rows (or to its end), so no row is cut at the top edge.
+    static bool TopRowWhole(const engine::ScrollRect& list) {
+        const float offset = list.content->CanvasRect().yMax() - list.ViewRect().yMax();
+        const auto& grid = *list.content->gameObject().GetComponent<engine::GridLayoutGroup>();
+        const float pitch = grid.cellSize.y + grid.cellSpacing.y;
+        const float intoRow = std::fmod(offset, pitch);
+        return intoRow < 0.5f || intoRow > pitch - 0.5f || std::abs(offset - list.ScrollableHeight()) < 0.5f;
     }
 
     MainSceneHarness field;
@@ -97,7 +109,8 @@ TEST_F(CollectionWindowTest, OpensAtTheHighestHeroEverFound) {
     for (int number : {0, 3, 7}) FindHero(number);
     book().OpenCollectionWindow();
     EXPECT_EQ(book().LastCollectedUnit(), 7);
-    EXPECT_NEAR(OffCentre(*book().UnitScrollRect, HeroCard(7)), 0, 0.5f);
+    EXPECT_TRUE(ShownWhole(*book().UnitScrollRect, HeroCard(7)));
+    EXPECT_TRUE(TopRowWhole(*book().UnitScrollRect));
 
     // A REBORN clears the flag; the book still opens where the player had got to.
     book().CloseCollectionWindow();
@@ -106,7 +119,8 @@ TEST_F(CollectionWindowTest, OpensAtTheHighestHeroEverFound) {
     EXPECT_EQ(HeroCard(7).nameText->text(), UNKNOWN);
     book().OpenCollectionWindow();
     EXPECT_EQ(book().LastCollectedUnit(), 7);
-    EXPECT_NEAR(OffCentre(*book().UnitScrollRect, HeroCard(7)), 0, 0.5f);
+    EXPECT_TRUE(ShownWhole(*book().UnitScrollRect, HeroCard(7)));
+    EXPECT_TRUE(TopRowWhole(*book().UnitScrollRect));
 
     // The last card cannot come to the middle: the list stops at its end.
     FindHero(static_cast<int>(game().HeroProfiles.size()) - 1);
@@ -125,7 +139,8 @@ TEST_F(CollectionWindowTest, MonsterTabOpensAtTheFurthestStage) {
     EXPECT_FALSE(book().unitCollectionScrollView->activeSelf());
     EXPECT_TRUE(book().enemyCollectionScrollView->activeSelf());
     EXPECT_EQ(book().LastCollectedEnemy(), 20);
-    EXPECT_NEAR(OffCentre(*book().EnemyScrollRect, MonsterCard(20)), 0, 0.5f);
+    EXPECT_TRUE(ShownWhole(*book().EnemyScrollRect, MonsterCard(20)));
+    EXPECT_TRUE(TopRowWhole(*book().EnemyScrollRect));
 }
 
 TEST(EnemyCollectionItemTest, NarrowSpritesAreShownHalfAsLargeAgain) {
@@ -186,6 +201,37 @@ TEST_F(KoreanCollectionWindowTest, StageLineIsTheSameInKorean) {
     book().OpenCollectionWindow();
     HeroCard(2).m_button->Click();
     EXPECT_EQ(NewCollectionPanel::Instance->m_title->text(), "용사 컬렉션");
+}
+
+// Opened with the first few heroes found, the list starts at its top with the first row whole.
+TEST_F(CollectionWindowTest, BookOpensWithItsTopRowWhole) {
+    for (const int found : {0, 1, 3, 5}) {
+        for (int number = 0; number <= found; ++number) FindHero(number);
+        book().OpenCollectionWindow();
+        field.RunFrames(1);
+        EXPECT_TRUE(ShownWhole(*book().UnitScrollRect, HeroCard(0))) << found << " found";
+        EXPECT_TRUE(ShownWhole(*book().UnitScrollRect, HeroCard(found))) << found << " found";
+        book().CloseCollectionWindow();
+    }
+}
+
+// A locked hero's card wears the field's badges, also when the lock is changed from its hero card.
+TEST_F(CollectionWindowTest, LockedHeroesCardsShowTheirBadges) {
+    FindHero(0);
+    FindHero(1);
+    game().HeroProfiles[0].CombineLock = true;
+    game().HeroProfiles[2].CombineLock = true;  // not found: its card shows nothing of it
+    book().OpenCollectionWindow();
+    field.RunFrames(1);
+    EXPECT_TRUE(HeroCard(0).m_combineLockBadge->activeSelf());
+    EXPECT_FALSE(HeroCard(0).m_attackLockBadge->activeSelf());
+    EXPECT_FALSE(HeroCard(1).m_combineLockBadge->activeSelf());
+    EXPECT_FALSE(HeroCard(2).m_combineLockBadge->activeSelf());
+
+    HeroCard(1).OnUnitCardClick();
+    NewCollectionPanel::Instance->AttackingLockToggle->Press();
+    field.RunFrames(1);
+    EXPECT_TRUE(HeroCard(1).m_attackLockBadge->activeSelf());
 }
 
 }  // namespace

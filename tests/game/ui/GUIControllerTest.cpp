@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/store/StoreSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +18,7 @@
 #include "game/ui/FloatingTextPrefabs.h"
 #include "game/ui/GUIController.h"
 #include "game/ui/HudBuilder.h"
+#include "game/ui/OutlineNumber.h"
 #include "game/ui/SoundBuilder.h"
 
 using game::ComponentPoolManager;
@@ -126,6 +132,27 @@ TEST_F(GUIControllerTest, MovingUpTextRisesTwentyUnitsInOneSecond) {
     EXPECT_NEAR(text->rectTransform->anchoredPosition.y, 20, 1e-3);
     EXPECT_NEAR(text->rectTransform->anchoredPosition.x, -50, 1e-3);
     EXPECT_TRUE(pools->OutlineTextPool.Holds(*text));
+}
+
+// Hits landing together at one place: their numbers fan out and no two boxes touch, short or long.
+TEST_F(GUIControllerTest, DamageNumbersDealtTogetherNeverOverlap) {
+    const int64_t damages[] = {7, 1'234, 88, 4'720'000'000'000, 56'000, 3, 999'999'999};
+    for (const int64_t damage : damages) hud->AddDamageText(damage, WorldAt({0, 150}), "#ffffff");
+    engine.Step(0.05f);
+    hud->AddDamageText(42, WorldAt({0, 150}), "#ff0000");  // one more while the first ones rise
+    std::vector<engine::Rect> boxes;
+    for (engine::Transform* child : hud->m_damageNumberBase->children()) {
+        const auto* number = child->gameObject().GetComponent<game::OutlineNumber>();
+        if (number && child->gameObject().activeSelf()) boxes.push_back(number->CanvasBox());
+    }
+    ASSERT_EQ(boxes.size(), std::size(damages) + 1);
+    for (size_t a = 0; a < boxes.size(); ++a) {
+        for (size_t b = a + 1; b < boxes.size(); ++b) {
+            const bool overlap = boxes[a].x < boxes[b].xMax() && boxes[b].x < boxes[a].xMax() &&
+                                 boxes[a].y < boxes[b].yMax() && boxes[b].y < boxes[a].yMax();
+            EXPECT_FALSE(overlap) << a << " and " << b;
+        }
+    }
 }
 
 }  // namespace
