@@ -11,7 +11,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libfontconfig-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-nanum ca-certificates openssl python3
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev fonts-nanum ca-certificates openssl python3
 )
 
 missing=()

@@ -70,6 +70,8 @@ private:
 
 // Waits for this many game seconds (never less than to the next frame).
 struct WaitForSeconds {
+    // A constructor, not an aggregate: clang (the fuzz build) has no parenthesised aggregate init.
+    WaitForSeconds(float waitSeconds) : seconds(waitSeconds) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle) const;

@@ -202,11 +202,11 @@ void Renderer::BeginWindowFrame(Color colour) {
     const Rect box = fitReference(float(width), float(height));
     const bool bars = box.width + 1 < float(width) || box.height + 1 < float(height);
     if (bars) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        PaintBars(box, float(width), float(height));
     } else {
         SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
+        SDL_RenderClear(renderer);
     }
-    SDL_RenderClear(renderer);
     const float scale = box.width / REFERENCE_WIDTH;
     if (scale <= 0) return;
     SDL_RenderSetScale(renderer, scale, scale);
@@ -302,6 +302,38 @@ void Renderer::ApplyClip() {
     SDL_RenderSetClipRect(renderer_.get(), &area);
 }
 
+void Renderer::SetLetterboxColours(Color top, Color bottom) {
+    barTop_ = top;
+    barBottom_ = bottom;
+}
+
+std::array<Rect, 4> Renderer::LetterboxBars(Rect frame, float windowWidth, float windowHeight) {
+    const float below = frame.yMax();
+    const float right = frame.xMax();
+    return {Rect{0, 0, windowWidth, std::max(0.0f, frame.y)},
+            Rect{0, below, windowWidth, std::max(0.0f, windowHeight - below)},
+            Rect{0, frame.y, std::max(0.0f, frame.x), frame.height},
+            Rect{right, frame.y, std::max(0.0f, windowWidth - right), frame.height}};
+}
+
+void Renderer::PaintBars(Rect frame, float windowWidth, float windowHeight) {
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const std::array<Rect, 4> bars = LetterboxBars(frame, windowWidth, windowHeight);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    for (int i = 0; i < 2; ++i) {
+        const Rect& bar = bars[size_t(i)];
+        if (bar.height <= 0) continue;
+        const Color& colour = i == 0 ? barTop_ : barBottom_;
+        SDL_SetRenderDrawColor(renderer, toByte(colour.r), toByte(colour.g), toByte(colour.b), 255);
+        // One pixel over the frame's edge, so rounding never leaves a dark seam.
+        const SDL_FRect area{bar.x, i == 0 ? bar.y : bar.y - 1, bar.width, bar.height + 1};
+        SDL_RenderFillRectF(renderer, &area);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
 Rect Renderer::LetterboxRect() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
@@ -319,9 +351,10 @@ void Renderer::Present() {
         SDL_RenderSetScale(renderer, 1, 1);
         SDL_RenderSetViewport(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
         const Rect box = LetterboxRect();
+        PaintBars(box, float(width), float(height));
         const SDL_FRect shown{box.x, box.y, box.width, box.height};
         SDL_RenderCopyF(renderer, frame_, nullptr, &shown);
         capturing_ = false;

@@ -9,6 +9,7 @@
 //   no display, for tests, tools and screenshots.
 // SavePng and ReadPixel see the last frame at reference size: always headless,
 // in a window when that frame was captured.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,14 @@ public:
     // Shows the frame in the window; headless, finishes it.
     void Present();
 
+    // What the bars above and below the frame show in a window taller than the frame's shape (a tall
+    // phone): the scene's backdrop carried on, as its top and bottom edge colours. Black until set;
+    // bars beside the frame stay black.
+    void SetLetterboxColours(Color top, Color bottom);
+    // The bars around `frame` in a window of this size, in window pixels: above, below, left, right
+    // (empty where there is none).
+    static std::array<Rect, 4> LetterboxBars(Rect frame, float windowWidth, float windowHeight);
+
     // In a window: draws the next frame (from its Clear) at reference size, as headless,
     // so that SavePng and ReadPixel can read it; Present still shows it. Headless: nothing.
     void CaptureNextFrame();
@@ -117,6 +126,8 @@ private:
     void ApplyClip();
     Rect LetterboxRect() const;
     void BeginWindowFrame(Color colour);
+    // Clears the window to black and paints the bars above and below `frame` in their colours.
+    void PaintBars(Rect frame, float windowWidth, float windowHeight);
     bool LastFrameReadable() const { return surface_ || capturing_ || frameCaptured_; }
     // From the captured frame (a window's); false when SDL cannot read it.
     bool ReadFrame(const SDL_Rect* area, void* pixels, int pitch);
@@ -127,6 +138,8 @@ private:
     bool captureNext_ = false;
     bool capturing_ = false;      // this frame is drawn into frame_
     bool frameCaptured_ = false;  // frame_ holds the last frame
+    Color barTop_ = Color::Black();
+    Color barBottom_ = Color::Black();
     // Textures hold it weakly, so they know when their renderer is gone.
     std::shared_ptr<SDL_Renderer> renderer_;
     std::vector<Rect> clipStack_;

@@ -36,7 +36,7 @@ KeyValueStore::KeyValueStore(const std::string& path) : database_(std::make_uniq
     for (auto& [key, value] : database_->TakeRows()) {
         entries_.emplace(key, Entry{std::move(value), true, false});
     }
-    if (database_->IsOpen()) writer_ = std::thread(&KeyValueStore::RunWriter, this);
+    if (database_->HasFile()) writer_ = std::thread(&KeyValueStore::RunWriter, this);
 }
 
 KeyValueStore::~KeyValueStore() {

@@ -1,10 +1,12 @@
 #include "engine/store/StoreDatabase.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/StoreSalvage.h"
 
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string_view>
@@ -68,9 +70,15 @@ StoreDatabase::StoreDatabase(std::string path) : path_(std::move(path)) {
     if (result == OpenResult::Unreadable) {
         StoreRows salvaged = std::move(rows_);
         Close();
-        if (!SetAside(error)) {
+        const std::optional<std::string> aside = SetAside(error);
+        if (!aside) {
             rows_ = std::move(salvaged);
             return;
+        }
+        // SQLite could read nothing (a damaged header, say): the rows are still in the file's pages.
+        if (salvaged.empty()) {
+            salvaged = StoreSalvage::FromRawFile(*aside);
+            Log::Error("store: read " + std::to_string(salvaged.size()) + " rows straight from the pages of " + *aside);
         }
         result = TryOpen(error);
         if (result == OpenResult::Ok && !salvaged.empty()) {
@@ -81,9 +89,44 @@ StoreDatabase::StoreDatabase(std::string path) : path_(std::move(path)) {
         }
     }
     if (result != OpenResult::Ok) {
-        Log::Error("store: cannot open " + path_ + ": " + error + "; values are kept in memory only");
         Close();
+        // A full disk or a read-only folder still lets the saved values be read; writing is tried
+        // again at every commit, so saving starts once the disk has room.
+        const bool read = ReadWithoutWriting();
+        Log::Error("store: cannot open " + path_ + " for writing: " + error + "; " +
+                   (read ? std::to_string(rows_.size()) + " values read from it" : std::string("nothing read from it")) +
+                   ", and saving is tried again until it works");
     }
+}
+
+bool StoreDatabase::HasFile() const {
+    std::error_code ignored;
+    const fs::path folder = fs::path(path_).parent_path();
+    return db_ || (!path_.empty() && fs::is_directory(folder.empty() ? fs::path(".") : folder, ignored));
+}
+
+bool StoreDatabase::ReadWithoutWriting() {
+    std::string escaped;
+    for (const char c : path_) {
+        if (c == '%' || c == '?' || c == '#') {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02x", static_cast<unsigned char>(c));
+            escaped += code;
+        } else {
+            escaped += c;
+        }
+    }
+    // Read-only first (sees the write-ahead log); immutable when even that needs a file it cannot make.
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        const std::string uri = "file:" + escaped + mode;
+        const int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        rows_.clear();
+        const bool read = rc == SQLITE_OK && ReadRows() == SQLITE_DONE;
+        Close();
+        if (read) return true;
+    }
+    rows_.clear();
+    return false;
 }
 
 StoreDatabase::~StoreDatabase() { Close(); }
@@ -167,10 +210,7 @@ int StoreDatabase::Prepare(const char* sql, sqlite3_stmt*& statement) {
 }
 
 bool StoreDatabase::Commit(const StoreChanges& changes, std::string& error) {
-    if (!db_) {
-        error = "no database file";
-        return false;
-    }
+    if (!db_ && !Reopen(error)) return false;
     auto failed = [&] {
         error = sqlite3_errmsg(db_);
         if (!sqlite3_get_autocommit(db_)) stepOnce(rollback_);
@@ -194,11 +234,27 @@ bool StoreDatabase::Commit(const StoreChanges& changes, std::string& error) {
     return true;
 }
 
+bool StoreDatabase::Reopen(std::string& error) {
+    if (path_.empty()) {
+        error = "no database file";
+        return false;
+    }
+    std::string why;
+    if (TryOpen(why) != OpenResult::Ok) {
+        Close();
+        error = "cannot open the file for writing: " + why;
+        return false;
+    }
+    rows_.clear();  // handed out already, when the store was made
+    Log::Info("store: " + path_ + " can be written again");
+    return true;
+}
+
 void StoreDatabase::ShrinkLog() {
     if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
-bool StoreDatabase::SetAside(const std::string& reason) {
+std::optional<std::string> StoreDatabase::SetAside(const std::string& reason) {
     std::string aside = path_ + ".corrupt-" + utcStamp();
     for (int n = 2; fs::exists(aside) || fs::exists(aside + "-wal"); ++n) {
         aside = path_ + ".corrupt-" + utcStamp() + "-" + std::to_string(n);
@@ -208,14 +264,14 @@ bool StoreDatabase::SetAside(const std::string& reason) {
     if (ec) {
         Log::Error("store: " + path_ + " cannot be read (" + reason + ") nor moved aside (" + ec.message() +
                    "); leaving it untouched, values are kept in memory only");
-        return false;
+        return std::nullopt;
     }
     // The log belongs to the old file: it travels with it, so the pair still opens.
     if (fs::exists(path_ + "-wal")) fs::rename(path_ + "-wal", aside + "-wal", ec);
     fs::remove(path_ + "-shm", ec);
     Log::Error("store: " + path_ + " cannot be read (" + reason + "); kept it as " + aside +
                " and started a new one");
-    return true;
+    return aside;
 }
 
 void StoreDatabase::Close() {

@@ -5,6 +5,7 @@
 // starts a new one with whatever rows could still be read.
 #include "engine/store/StoreValue.h"
 
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -21,13 +22,17 @@ public:
     StoreDatabase& operator=(const StoreDatabase&) = delete;
 
     bool IsOpen() const { return db_ != nullptr; }
+    // Whether a file backs the store, open for writing or not yet (its folder exists, but the disk
+    // is full or the folder read-only for now).
+    bool HasFile() const;
     const std::string& Path() const { return path_; }
 
     // The rows found when the file was opened; handed out once.
     StoreRows TakeRows();
 
-    // Applies every change in one transaction, all or nothing. On failure
-    // nothing is written and error says why.
+    // Applies every change in one transaction, all or nothing, opening the file
+    // first when it could not be opened for writing before. On failure nothing
+    // is written and error says why.
     bool Commit(const StoreChanges& changes, std::string& error);
     // Moves what the write-ahead log holds into the file and empties the log, giving its space back.
     void ShrinkLog();
@@ -36,11 +41,15 @@ private:
     enum class OpenResult { Ok, Unreadable, Failed };
 
     OpenResult TryOpen(std::string& error);
+    // Reads the rows of a file that cannot be opened for writing (a full disk, a read-only folder).
+    bool ReadWithoutWriting();
+    bool Reopen(std::string& error);
     OpenResult Fail(int rc, std::string& error);
     int ReadRows();
     bool PassesQuickCheck();
     int Prepare(const char* sql, sqlite3_stmt*& statement);
-    bool SetAside(const std::string& reason);
+    // The path it was moved to, or nothing when it could not be moved.
+    std::optional<std::string> SetAside(const std::string& reason);
     void Close();
 
     std::string path_;

@@ -23,6 +23,8 @@ struct Theme {
     Pattern pattern;
 };
 
+constexpr uint8_t UNDER_FIELD_SHADE = 70;  // the darker strip under the field
+
 constexpr std::array<Theme, BackgroundArt::THEME_COUNT> THEMES{{
     {0x5fb8f0, 0xcdeeff, 0x86cc72, 0x5aa84f, 0x7cc95c, 0x4f9a44, 0x9fd67c, 0x3f7f37, 0xfff07a, 0x5a9a48, Land::Hills, Pattern::Stripes},
     {0x7fc8c0, 0xe0f5d8, 0x3f8058, 0x245a3c, 0x4f8f48, 0x2f6a38, 0x6fae5a, 0x2a5a30, 0xe05a4a, 0x3f7a3f, Land::Pines, Pattern::Stripes},
@@ -369,6 +371,15 @@ void DrawPortal(PixelBrush& brush, Vector2 portal) {
 
 }  // namespace
 
+engine::Color32 BackgroundArt::TopEdge(int theme) {
+    return Hex(THEMES[size_t(std::clamp(theme, 0, THEME_COUNT - 1))].skyTop);
+}
+
+engine::Color32 BackgroundArt::BottomEdge(int theme) {
+    const engine::Color32 ground = Hex(THEMES[size_t(std::clamp(theme, 0, THEME_COUNT - 1))].groundBottom);
+    return Palette::Mix(ground, Color32(0, 0, 0), UNDER_FIELD_SHADE / 255.0f);
+}
+
 engine::PixelCanvas BackgroundArt::Draw(int theme, const BackgroundLayout& layout) {
     engine::PixelCanvas canvas(WIDTH, HEIGHT);
     PixelBrush brush(canvas);
@@ -380,7 +391,7 @@ engine::PixelCanvas BackgroundArt::Draw(int theme, const BackgroundLayout& layou
     DrawMound(brush, look, layout.mound);
     DrawArena(brush, look, layout.arena);
     DrawPortal(brush, layout.portal);
-    brush.Rect(0, int(layout.barTop), WIDTH, HEIGHT - int(layout.barTop), Color32(0, 0, 0, 70));
+    brush.Rect(0, int(layout.barTop), WIDTH, HEIGHT - int(layout.barTop), Color32(0, 0, 0, UNDER_FIELD_SHADE));
     return canvas;
 }
 

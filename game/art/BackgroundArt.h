@@ -7,6 +7,7 @@
 // field. Pixel art at half the screen's resolution, shown with nearest sampling.
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Color32.h"
 #include "engine/render/PixelCanvas.h"
 
 namespace game {
@@ -31,6 +32,9 @@ public:
 
     // Theme numbers past the last give the last.
     static engine::PixelCanvas Draw(int theme, const BackgroundLayout& layout = BackgroundLayout{});
+    // The colours of the picture's top and bottom rows, which the bars of a tall screen carry on.
+    static engine::Color32 TopEdge(int theme);
+    static engine::Color32 BottomEdge(int theme);
     // The first and last stage (as the player counts, from 1) that show a theme; the last theme has no end.
     static int FirstStage(int theme) { return theme * STAGES_PER_THEME + 1; }
     static int LastStage(int theme) { return (theme + 1) * STAGES_PER_THEME; }

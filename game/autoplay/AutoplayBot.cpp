@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/theme/Theme.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -17,8 +18,10 @@
 #include "game/economy/ShopManager.h"
 #include "game/core/Game.h"
 #include "game/field/Unit.h"
+#include "game/field/UnitPrefab.h"
 #include "game/scenes/MainScene.h"
 #include "game/services/StandInSheetHost.h"
+#include "game/services/StandInSheetView.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/title/TitleScene.h"
 #include "game/title/TitleSceneManager.h"
@@ -30,8 +33,9 @@ namespace {
 
 // Where a player presses a hero: the middle of its hit area, half a unit above its feet.
 constexpr float GRIP_HEIGHT = 0.5f;
-// A drop counts where the finger lands on the target's body: its middle is a sure aim.
-constexpr float DROP_AIM_HEIGHT = GRIP_HEIGHT;
+// A dragged hero drops onto the one its body lands on: the finger on the middle of the target's hit
+// area puts the dragged hero's body there.
+constexpr float DROP_AIM_HEIGHT = UnitPrefab::HIT_HEIGHT * 0.5f;
 
 engine::Vector2 ScreenOf(const Unit& unit, float height) {
     return engine::Camera::MainView().WorldToScreen(unit.transform().position() + engine::Vector3{0, height, 0});
@@ -119,8 +123,19 @@ bool AutoplayBot::Reborn() {
 
 bool AutoplayBot::AnswerServiceSheet() {
     StandInSheetHost* sheets = StandInSheetHost::Instance;
-    if (!sheets || !sheets->IsShowing() || sheets->Buttons().empty()) return false;
-    // The first answer is the one that asks nothing more of the player ("Not now", "Cancel").
+    if (!sheets || !sheets->IsShowing() || sheets->Buttons().empty() || !sheets->Shown()) return false;
+    const std::vector<StandInSheetButton>& answers = sheets->Shown()->buttons;
+    // An ad the bot asked for is watched to its end: it waits while the sheet offers only to skip,
+    // and closes it once the reward is earned (the sheet's one main button).
+    if (watchingAd_) {
+        for (std::size_t i = 0; i < answers.size() && i < sheets->Buttons().size(); ++i) {
+            if (answers[i].style != engine::Theme::ButtonStyle::Primary) continue;
+            watchingAd_ = false;
+            return Press(sheets->Buttons()[i]);
+        }
+        return true;
+    }
+    // The first answer is the one that asks nothing more of the player ("Not now", "Cancel", "Skip").
     return Press(sheets->Buttons().front());
 }
 
@@ -132,6 +147,7 @@ bool AutoplayBot::AnswerDialog() {
         return true;
     }
     if (asked_ && Press(dialog->yesButton)) {
+        watchingAd_ = asked_->currency == "ad";
         recorder_.RecordPurchase(engine::Time::TimeSinceStart(), *asked_);
         asked_.reset();
         return true;
@@ -215,7 +231,7 @@ bool AutoplayBot::ShowRow(const ShopItem& row, engine::GameObject& panel) {
 bool AutoplayBot::Shop() {
     ShopManager& shops = *ShopManager::Instance;
     engine::GameObject* open = shops.CurrentShopPanel();
-    ShopItem* row = PurchasePlanner::Next(*Game::Instance, shops);
+    ShopItem* row = PurchasePlanner::Next(*Game::Instance, shops, profile_.watchesAds);
     if (!row) return open && Press(ButtonNamed(open, "Close"));
 
     engine::GameObject* panel = nullptr;
@@ -239,6 +255,7 @@ bool AutoplayBot::Shop() {
     if (ShopManager::AskBeforeBuying()) {
         asked_ = purchase;
     } else {
+        watchingAd_ = purchase.currency == "ad";
         recorder_.RecordPurchase(engine::Time::TimeSinceStart(), purchase);
     }
     return true;

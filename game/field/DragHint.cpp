@@ -20,7 +20,8 @@ namespace {
 
 // The fingertip rests on the hero's chest.
 constexpr engine::Vector3 CHEST{0, 0.55f, 0};
-constexpr float SCREEN_PIXELS_PER_UNIT = 100;
+// Drawn half as large again as its pixels, to be seen at a glance.
+constexpr float HAND_PIXELS_PER_UNIT = 66;
 
 bool MergedBefore(const Game& game) {
     const size_t spawned = static_cast<size_t>(std::min(game.rebornCount, 3) * UnitGenerator::SPAWN_NUMBER_PER_REBORN);
@@ -37,11 +38,11 @@ bool DragHint::IsShowing() const { return hand && hand->gameObject().activeSelf(
 void DragHint::Start() {
     if (hand) {
         hand->sprite = SpriteFactory::Get("drag-hint-hand", &UnitMarkArt::PointingHand,
-                                          {0.16f, 0.97f}, SCREEN_PIXELS_PER_UNIT);
+                                          {0.16f, 0.97f}, HAND_PIXELS_PER_UNIT);
         hand->sortingOrder = SORTING_ORDER;
         hand->gameObject().SetActive(false);
     }
-    done = engine::StoreSystem::Store().GetInt(DONE_KEY, 0) == 1 || (Game::Instance && MergedBefore(*Game::Instance));
+    done = engine::StoreSystem::Store().GetInt(DONE_KEY, 0) == 1;
     mergesAtStart = UnitGenerator::Instance ? UnitGenerator::Instance->MergeCount() : 0;
 }
 
@@ -74,6 +75,12 @@ void DragHint::LateUpdate() {
     if (done || !hand || !Game::Instance) return;
     if (UnitGenerator::Instance && UnitGenerator::Instance->MergeCount() > mergesAtStart) {
         Finish();
+        return;
+    }
+    // Read here rather than at Start: the saved game is applied when the scene starts, maybe after this.
+    if (MergedBefore(*Game::Instance)) {
+        done = true;
+        hand->gameObject().SetActive(false);
         return;
     }
     const Unit* from = nullptr;

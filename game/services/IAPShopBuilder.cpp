@@ -1,6 +1,7 @@
 #include "game/services/IAPShopBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -113,11 +114,15 @@ engine::Button& IAPShopBuilder::BuildOpenButton(GUIController& hud, IAPShop& sho
     engine::GameObject& bar = hud.gemText->gameObject().transform().parent()->gameObject();
     engine::Scene::ConstructionScope scope(bar.scene());
     const engine::RectTransform& count = Theme::RectOf(hud.gemText->gameObject());
+    engine::GameObject* iconObject = bar.Find("GemIcon");
+    const engine::Vector2 iconSize = iconObject ? Theme::RectOf(*iconObject).sizeDelta : engine::Vector2{HUD_ICON_SIZE, HUD_ICON_SIZE};
+    const float left = iconObject ? Theme::RectOf(*iconObject).anchoredPosition.x : count.anchoredPosition.x - HUD_ICON_SIZE - 10;
 
-    // Invisible, over the gem and its count, so the whole counter is the button.
+    // Invisible, over the gem and its count (wherever the HUD puts them), so the whole counter is the button.
     engine::GameObject& area = Theme::Element(bar, "GemStoreButton");
-    const float left = count.anchoredPosition.x - HUD_ICON_SIZE - 10;
-    Theme::RectOf(area).Place({0, 0.5f}, {count.sizeDelta.x + HUD_ICON_SIZE + 10, 84}, {left, 0});
+    const float height = std::max(iconSize.y, count.sizeDelta.y) + 16;
+    Theme::RectOf(area).Place({0, 0.5f}, {count.anchoredPosition.x + count.sizeDelta.x - left, height},
+                              {left, count.anchoredPosition.y});
     auto& catcher = area.AddComponent<engine::Image>();
     catcher.color = engine::Color(1, 1, 1, 0);
     auto& button = area.AddComponent<engine::Button>();
@@ -125,7 +130,9 @@ engine::Button& IAPShopBuilder::BuildOpenButton(GUIController& hud, IAPShop& sho
     button.onClick.AddListener([&shop] { shop.OpenIAPShop(); });
 
     auto& plus = Theme::Element(area, "Plus").AddComponent<engine::Image>();
-    Theme::RectOf(plus.gameObject()).Place({0, 0.5f}, {28, 28}, {HUD_ICON_SIZE - 24, -17});
+    // A small badge hung on the gem's lower right corner, so the gem itself still shows.
+    const float badge = std::round(iconSize.x * 0.6f);
+    Theme::RectOf(plus.gameObject()).Place({0, 0.5f}, {badge, badge}, {iconSize.x - 0.45f * badge, 0.3f * badge - iconSize.y / 2});
     plus.sprite = ServicesArt::PlusBadge();
     plus.raycastTarget = false;
     return button;

@@ -1,6 +1,8 @@
 #include "game/stages/MapActivator.h"
 
 #include "engine/core/Transform.h"
+#include "engine/graphics/SceneRenderer.h"
+#include "engine/render/Renderer.h"
 #include "game/stages/EnemyGenerator.h"
 
 namespace game {
@@ -9,6 +11,11 @@ void MapActivator::FixedUpdate() {
     const int32_t stage = EnemyGenerator::Instance->CurrentEnemyNumber + 1;
     const bool shown = stage >= MinStage && stage <= MaxStage;
     transform().SetPosition(shown ? engine::Vector3::Zero() : outSide);
+    if (shown) {
+        if (engine::SceneRenderer* drawing = engine::SceneRenderer::Current()) {
+            drawing->renderer().SetLetterboxColours(barTop, barBottom);
+        }
+    }
 }
 
 }  // namespace game

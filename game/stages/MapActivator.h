@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
 namespace game {
@@ -14,6 +15,9 @@ public:
     int32_t MinStage = 0;
     int32_t MaxStage = 100;
     engine::Vector3 outSide{-1000, -1000, -1000};
+    // The picture's top and bottom edge colours, for the bars of a tall screen while it is shown.
+    engine::Color barTop = engine::Color::Black();
+    engine::Color barBottom = engine::Color::Black();
 
 protected:
     void FixedUpdate() override;

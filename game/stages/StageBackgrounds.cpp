@@ -37,6 +37,8 @@ void StageBackgrounds::Build(engine::Scene& scene, int monsterCount) {
         // The last picture stays for every later stage.
         activator.MaxStage = theme == THEME_COUNT - 1 ? std::max(monsterCount, activator.MaxStage)
                                                       : (theme + 1) * STAGES_PER_THEME;
+        activator.barTop = BackgroundArt::TopEdge(theme).ToColor();
+        activator.barBottom = BackgroundArt::BottomEdge(theme).ToColor();
         background.transform().SetPosition(activator.outSide);
     }
 }

@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/SceneRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/theme/Theme.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -149,6 +151,10 @@ void TitleScene::Build(engine::Scene& scene, const Services& services) {
 
     engine::GameObject& canvas = BuildCanvas(scene, "Canvas", TITLE_CANVAS_ORDER);
     Theme::Background(canvas);
+    // A tall screen's bars carry the backdrop's gradient on past the frame.
+    if (engine::SceneRenderer* drawing = engine::SceneRenderer::Current()) {
+        drawing->renderer().SetLetterboxColours(Theme::BACKGROUND_TOP, Theme::BACKGROUND_BOTTOM);
+    }
     engine::Transform& logo = BuildLogo(canvas);
     BuildParade(canvas);
     engine::Label& debugText = BuildDebugText(canvas);

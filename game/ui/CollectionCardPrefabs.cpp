@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/art/UnitMarkArt.h"
+#include "game/field/SpriteFactory.h"
 #include "game/ui/CollectionArt.h"
 #include "game/ui/EnemyCollectionItem.h"
 #include "game/ui/UnitCollectionItem.h"
@@ -50,7 +52,21 @@ engine::Image& Face(engine::GameObject& root) {
 struct Frame {
     engine::Image& picture;
     engine::GameObject& backSide;
+    engine::GameObject& box;
 };
+
+// A lock badge in a top corner of the picture's frame, as the field shows it over the hero.
+engine::GameObject& Badge(engine::GameObject& frame, const char* name, const char* key,
+                          engine::PixelCanvas (*draw)(), engine::Vector2 corner) {
+    auto& badge = Theme::Element(frame, name).AddComponent<engine::Image>();
+    badge.sprite = SpriteFactory::Get(key, draw, {0.5f, 0.5f}, engine::Sprite::DEFAULT_PIXELS_PER_UNIT);
+    badge.raycastTarget = false;
+    constexpr float SIZE = UnitMarkArt::BADGE_SIZE;
+    const engine::Vector2 inward{corner.x < 0.5f ? SIZE / 2 + 4 : -SIZE / 2 - 4, corner.y > 0.5f ? -SIZE / 2 - 4 : SIZE / 2 + 4};
+    Theme::RectOf(badge.gameObject()).Place(corner, {SIZE, SIZE}, inward);
+    badge.gameObject().SetActive(false);
+    return badge.gameObject();
+}
 
 // The picture's frame with the back side behind the picture: a silhouette stands out against it.
 Frame PictureFrame(engine::GameObject& card) {
@@ -72,7 +88,7 @@ Frame PictureFrame(engine::GameObject& card) {
     auto& picture = Theme::Element(frame.gameObject(), "Picture").AddComponent<engine::Image>();
     picture.raycastTarget = false;
     Theme::RectOf(picture.gameObject()).Place({0.5f, 0.5f}, {0, 0});
-    return {picture, back.gameObject()};
+    return {picture, back.gameObject(), frame.gameObject()};
 }
 
 engine::Label& NameLine(engine::GameObject& card) {
@@ -121,6 +137,10 @@ engine::Prefab CollectionCardPrefabs::UnitCard() {
         item.m_healthText = &StatLine(root, "Health", CollectionArt::Heart(), 0);
         item.m_attackPowerText = &StatLine(root, "AttackPower", CollectionArt::Sword(), 1);
         item.m_button = &button;
+        item.m_combineLockBadge =
+            &Badge(frame.box, "CombineLock", "unit-combine-lock", &UnitMarkArt::CombineLockBadge, {0, 1});
+        item.m_attackLockBadge =
+            &Badge(frame.box, "AttackLock", "unit-attack-lock", &UnitMarkArt::AttackLockBadge, {1, 1});
         button.onClick.AddListener([&item] { item.OnUnitCardClick(); });
     });
 }

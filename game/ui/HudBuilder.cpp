@@ -17,21 +17,36 @@ namespace {
 using engine::Theme;
 
 constexpr float BAR_HEIGHT = 96;
-constexpr float ICON_SIZE = 52;
+
+// Gold can grow to nineteen digits: it takes the bar's left side at full size, and the smaller gem and
+// population counters share the right side, one above the other. Every label shrinks to fit, never
+// below a size that still reads at arm's length.
+struct CounterPlace {
+    float x, y;  // the icon's left edge and the row's middle, from the bar's left middle
+    float iconSize, width;
+    int fontSize, minFontSize;
+};
+
+constexpr CounterPlace GOLD_PLACE{18, 0, 52, 392, Theme::HUD_SIZE, 24};
+constexpr CounterPlace GEM_PLACE{494, 22, 34, 160, 28, 20};
+constexpr CounterPlace SUPPLY_PLACE{494, -22, 34, 160, 28, 20};
 
 engine::Label& Counter(engine::GameObject& bar, const char* name, const engine::Sprite& icon, engine::Color fallback,
-                       float x, float width) {
+                       const CounterPlace& place) {
     auto& image = Theme::Element(bar, std::string(name) + "Icon").AddComponent<engine::Image>();
-    Theme::RectOf(image.gameObject()).Place({0, 0.5f}, {ICON_SIZE, ICON_SIZE}, {x, 0});
+    Theme::RectOf(image.gameObject()).Place({0, 0.5f}, {place.iconSize, place.iconSize}, {place.x, place.y});
     image.sprite = icon;
     if (!icon.texture) image.color = fallback;
     image.preserveAspect = true;
     image.raycastTarget = false;
 
     engine::Label& label = Theme::Text(bar, std::string(name) + "Text", "0", Theme::TextRole::Hud);
-    Theme::RectOf(label.gameObject()).Place({0, 0.5f}, {width, 60}, {x + ICON_SIZE + 10, 0});
+    Theme::RectOf(label.gameObject())
+        .Place({0, 0.5f}, {place.width, place.iconSize + 8}, {place.x + place.iconSize + 8, place.y});
     label.alignment = engine::TextAnchor::MiddleLeft;
+    label.fontSize = place.fontSize;
     label.bestFit = true;
+    label.minFontSize = place.minFontSize;
     label.wrap = false;
     return label;
 }
@@ -52,9 +67,10 @@ GUIController& HudBuilder::Build(engine::GameObject& canvas) {
     barRect.anchoredPosition = {0, -8};
 
     auto& hud = bar.gameObject().AddComponent<GUIController>();
-    hud.goldText = &Counter(bar.gameObject(), "Gold", CurrencyLook::Coin(), CurrencyLook::GOLD, 18, 210);
-    hud.gemText = &Counter(bar.gameObject(), "Gem", CurrencyLook::Gem(), CurrencyLook::GEM, 300, 140);
-    hud.supplyText = &Counter(bar.gameObject(), "Supply", ArtLibrary::IconSprite(Icon::Population), Theme::TEXT_LIGHT, 516, 120);
+    hud.goldText = &Counter(bar.gameObject(), "Gold", CurrencyLook::Coin(), CurrencyLook::GOLD, GOLD_PLACE);
+    hud.gemText = &Counter(bar.gameObject(), "Gem", CurrencyLook::Gem(), CurrencyLook::GEM, GEM_PLACE);
+    hud.supplyText = &Counter(bar.gameObject(), "Supply", ArtLibrary::IconSprite(Icon::Population), Theme::TEXT_LIGHT,
+                             SUPPLY_PLACE);
     hud.m_damageNumberBase = &numbers.transform();
     hud.CanvasRect = &Theme::RectOf(canvas);
     return hud;

@@ -34,6 +34,14 @@ void UnitCollectionItem::ApplyUnitStatus(const HeroProfile& hero) {
     if (m_button) m_button->interactable = m_found;
 }
 
+void UnitCollectionItem::LateUpdate() {
+    const Game* game = Game::Instance;
+    if (!game || static_cast<size_t>(m_unitNumber) >= game->HeroProfiles.size()) return;
+    const HeroProfile& hero = game->HeroProfiles[static_cast<size_t>(m_unitNumber)];
+    if (m_combineLockBadge) m_combineLockBadge->SetActive(m_found && hero.CombineLock);
+    if (m_attackLockBadge) m_attackLockBadge->SetActive(m_found && hero.AttackingLock);
+}
+
 void UnitCollectionItem::OnUnitCardClick() {
     if (!m_found) return;
     SoundManager::Instance->PlayUIClickSound();

@@ -1,7 +1,8 @@
 #pragma once
 // A hero card of the collection book: the hero's picture, name, health and
 // attack power once found; a black silhouette with "? ? ?" on its back side
-// before. Pressing a found card opens the hero card panel.
+// before. Pressing a found card opens the hero card panel. A locked hero's
+// card wears the field's lock badges.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -28,12 +29,19 @@ public:
     engine::Label* m_attackPowerText = nullptr;
     engine::Button* m_button = nullptr;
     engine::GameObject* m_backSide = nullptr;
+    // Shown while the hero's merges or attacks are locked, as on the field.
+    engine::GameObject* m_combineLockBadge = nullptr;
+    engine::GameObject* m_attackLockBadge = nullptr;
 
     void ApplyUnitStatus(const HeroProfile& hero);
     void OnUnitCardClick();
 
     int32_t UnitNumber() const { return m_unitNumber; }
     bool IsFound() const { return m_found; }
+
+protected:
+    // The locks change from the hero card while the book is open.
+    void LateUpdate() override;
 
 private:
     int32_t m_unitNumber = 0;

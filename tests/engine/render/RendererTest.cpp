@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <array>
 #include <unistd.h>
 
 #include <filesystem>
@@ -285,4 +287,21 @@ TEST(WindowedRendererLifetimeTest, ReleasesTheVideoSystemWithTheWindow) {
 }
 
 }  // namespace
+// Bars and frame together cover a tall phone's screen, and a wide window's, exactly once.
+TEST(RendererLetterboxTest, BarsAndFrameTileTheWindow) {
+    struct Case {
+        float width, height;
+        Rect frame;
+    };
+    for (const Case& c : {Case{720, 1600, {0, 160, 720, 1280}}, Case{1080, 2340, {0, 210, 1080, 1920}},
+                          Case{1600, 720, {597.5f, 0, 405, 720}}}) {
+        const std::array<Rect, 4> bars = Renderer::LetterboxBars(c.frame, c.width, c.height);
+        float area = c.frame.width * c.frame.height;
+        for (const Rect& bar : bars) area += bar.width * bar.height;
+        EXPECT_FLOAT_EQ(area, c.width * c.height) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(bars[0].yMax(), c.frame.y) << "the top bar meets the frame";
+        EXPECT_FLOAT_EQ(bars[1].y, c.frame.yMax()) << "the bottom bar meets the frame";
+    }
+}
+
 }  // namespace engine

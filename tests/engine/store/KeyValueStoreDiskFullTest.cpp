@@ -97,5 +97,32 @@ TEST_F(KeyValueStoreDiskFullTest, FullDiskKeepsTheStoredValueAndSavingComesBackW
     EXPECT_TRUE(KeyValueStore(path).GetString("PERSISTENT_DATA") == after);
 }
 
+// The next start on a disk that is still full: the stored game is read, and saving starts once there
+// is room, without a restart.
+TEST_F(KeyValueStoreDiskFullTest, StartOnAFullDiskReadsTheGameAndSavesOnceThereIsRoom) {
+    SmallFileSystem disk(400 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << SmallFileSystem::NO_MOUNT_MESSAGE;
+    const std::string path = (disk.Folder() / KeyValueStore::FILE_NAME).string();
+    const std::string before(RECORD_BYTES, 'a');
+    const std::string after(RECORD_BYTES, 'b');
+    {
+        KeyValueStore store(path);
+        store.SetString("PERSISTENT_DATA", before);
+    }
+    disk.Fill();
+    {
+        KeyValueStore store(path);
+        EXPECT_TRUE(store.GetString("PERSISTENT_DATA") == before) << "the stored game is read all the same";
+        store.SetString("PERSISTENT_DATA", after);
+        EXPECT_FALSE(store.SaveBlocking());
+        EXPECT_TRUE(store.SavingFails());
+        disk.Free();
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        while (store.SavingFails() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
+        EXPECT_FALSE(store.SavingFails());
+    }
+    EXPECT_TRUE(KeyValueStore(path).GetString("PERSISTENT_DATA") == after);
+}
+
 }  // namespace
 }  // namespace engine

@@ -277,6 +277,29 @@ TEST_F(KeyValueStoreTest, DamagedFileIsKeptAsideWithTheRowsThatCouldBeRead) {
     EXPECT_EQ(SetAsideFiles().size(), 1u) << "the new file is sound";
 }
 
+// SQLite refuses a file whose header is gone, yet the rows are still in its pages: they come back.
+TEST_F(KeyValueStoreTest, FileWithADamagedHeaderGivesBackItsRowsFromItsPages) {
+    std::string record;
+    for (int i = 0; record.size() < 60'000; ++i) record += "{\"Gold\":" + std::to_string(i) + "},";
+    {
+        KeyValueStore store(path_);
+        store.SetInt("gold", 2000);
+        store.SetInt("debt", -123456789012);
+        store.SetString("PERSISTENT_DATA", record);
+        store.SetString("PERSISTENT_DATA_BACKUP_0", "older");
+    }
+    {
+        std::fstream file(path_, std::ios::binary | std::ios::in | std::ios::out);
+        file << std::string(100, '\0');  // the whole file header
+    }
+    KeyValueStore store(path_);
+    EXPECT_EQ(store.GetInt("gold"), 2000);
+    EXPECT_EQ(store.GetInt("debt"), -123456789012);
+    EXPECT_TRUE(store.GetString("PERSISTENT_DATA") == record) << "a value spread over many overflow pages";
+    EXPECT_EQ(store.GetString("PERSISTENT_DATA_BACKUP_0"), "older");
+    EXPECT_EQ(SetAsideFiles().size(), 1u);
+}
+
 TEST_F(KeyValueStoreTest, WithoutAFileValuesLiveInMemory) {
     writeFile(folder_ / "plain-file", "x");
     for (const std::string& path : {std::string(), (folder_ / "plain-file" / "store.sqlite3").string()}) {

@@ -2,15 +2,19 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/Color32.h"
+#include "engine/ui/Label.h"
 #include "game/core/Game.h"
 #include "game/field/Unit.h"
 #include "game/field/UnitLook.h"
 #include "game/stages/EnemyGenerator.h"
+#include "game/ui/GUIController.h"
 #include "game/support/MainSceneHarness.h"
 
 namespace game {
@@ -115,6 +119,23 @@ TEST(MainSceneLookTest, LockedHeroesShowTheirBadges) {
         const engine::Sprite& plate = unit->m_look->plate->sprite;
         EXPECT_GE(plate.WorldSize().y * 100, 28) << "plate of " << unit->Number << " too small to read";
     }
+}
+
+// The largest gold the game can hold reads in full, grouped, and stays inside its own part of the HUD:
+// the gem and population counters beside it look the same as with little gold. Kept as hud-max-gold.png.
+TEST(MainSceneLookTest, LargestGoldFitsTheHud) {
+    MainSceneHarness field({.draw = true});
+    Game& game = field.game();
+    game.SetGold(1'234);
+    field.RunFrames(2);
+    std::vector<engine::Color32> small;
+    for (int y = 16; y < 104; y += 4) small.push_back(field.ReadPixel({492, float(y)}));
+    game.SetGold(std::numeric_limits<int64_t>::max());
+    field.RunFrames(2);
+    ASSERT_TRUE(field.SavePng(Shot("hud-max-gold.png")));
+    EXPECT_EQ(GUIController::Instance->goldText->text(), "9,223,372,036,854,775,807");
+    size_t at = 0;
+    for (int y = 16; y < 104; y += 4, ++at) EXPECT_EQ(field.ReadPixel({492, float(y)}), small[at]) << "gold spills over at y " << y;
 }
 
 }  // namespace

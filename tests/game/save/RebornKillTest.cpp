@@ -44,7 +44,9 @@ constexpr int32_t OLD_RUN_LEVEL = 7;
 constexpr float OLD_RUN_ATTACK = 123;
 // Far from the limit, so the confirmation never only toasts.
 constexpr int32_t REBORN_COUNT_WRAP = 50;
-constexpr auto LONGEST_WAIT = std::chrono::milliseconds(900);
+// Long enough that some kills land after the child's first REBORN has been stored, also on a loaded
+// machine where starting the child takes most of a second and the store commits a few times a second.
+constexpr auto LONGEST_WAIT = std::chrono::milliseconds(2000);
 
 std::string StorePath(const std::filesystem::path& folder) { return engine::KeyValueStore::DefaultPath(folder.string()); }
 

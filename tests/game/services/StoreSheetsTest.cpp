@@ -79,9 +79,10 @@ TEST_P(StoreSheetsTest, GemStoreAndPaymentSheet) {
     field.Step(2.5f);  // past the first monster's toast
     ASSERT_TRUE(field.SavePng(Shot("hud")));
     // A tap on the gem count, through the pointer as a finger would.
-    engine::PointerInput::Instance().PointerDown({400, 56});
+    const engine::Vector2 gems{560, 34};  // the gem count, top right of the HUD
+    engine::PointerInput::Instance().PointerDown(gems);
     field.RunFrames(1);
-    engine::PointerInput::Instance().PointerUp({400, 56});
+    engine::PointerInput::Instance().PointerUp(gems);
     field.RunFrames(2);
     ASSERT_TRUE(IAPShop::Instance->IAPShopPanel->activeSelf());
     ASSERT_TRUE(field.SavePng(Shot("gem-store")));

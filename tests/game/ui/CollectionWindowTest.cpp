@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/Game.h"
 #include "game/locale/LanguageManager.h"
 #include "game/stages/EnemyGenerator.h"
@@ -212,6 +213,25 @@ TEST_F(CollectionWindowTest, BookOpensWithItsTopRowWhole) {
         EXPECT_TRUE(ShownWhole(*book().UnitScrollRect, HeroCard(found))) << found << " found";
         book().CloseCollectionWindow();
     }
+}
+
+// A locked hero's card wears the field's badges, also when the lock is changed from its hero card.
+TEST_F(CollectionWindowTest, LockedHeroesCardsShowTheirBadges) {
+    FindHero(0);
+    FindHero(1);
+    game().HeroProfiles[0].CombineLock = true;
+    game().HeroProfiles[2].CombineLock = true;  // not found: its card shows nothing of it
+    book().OpenCollectionWindow();
+    field.RunFrames(1);
+    EXPECT_TRUE(HeroCard(0).m_combineLockBadge->activeSelf());
+    EXPECT_FALSE(HeroCard(0).m_attackLockBadge->activeSelf());
+    EXPECT_FALSE(HeroCard(1).m_combineLockBadge->activeSelf());
+    EXPECT_FALSE(HeroCard(2).m_combineLockBadge->activeSelf());
+
+    HeroCard(1).OnUnitCardClick();
+    NewCollectionPanel::Instance->AttackingLockToggle->Press();
+    field.RunFrames(1);
+    EXPECT_TRUE(HeroCard(1).m_attackLockBadge->activeSelf());
 }
 
 }  // namespace
