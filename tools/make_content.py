@@ -271,7 +271,7 @@ STAGES_PER_BOSS = 10
 # times the health of the stage before it, and the stage after a boss steps on from the stage before
 # the boss, so the boss stands out as a wall. Kept to three digits.
 FIRST_HEALTH = 50
-HEALTH_STEP = [1.75, 1.30, 1.31, 1.30, 1.30, 1.32, 1.32, 1.31, 1.29, 1.27]
+HEALTH_STEP = [1.582, 1.31, 1.239, 1.278, 1.299, 1.12, 1.153, 1.208, 1.155, 1.183]
 BOSS_FACTOR = [3, 4, 4, 5, 5, 5, 5, 5, 5, 10]
 
 
@@ -389,7 +389,7 @@ ITEMS = [
          text=described("전장에 설 수 있는 용사가 한 명 늘어납니다.", "Room for one more hero on the field.",
                         "population")),
     # 11: keeps its limit after REBORN, so the spawn interval never reaches zero
-    dict(key="RECRUITING_HORN", ItemType="ItemImprovement", PriceType="GoldPrice", MaxLevel=20, SpawnTime=-0.25,
+    dict(key="RECRUITING_HORN", ItemType="ItemImprovement", PriceType="GoldPrice", MaxLevel=10, SpawnTime=-0.5,
          ko_name="모집 나팔", en_name="Recruiting Horn",
          text=described("새 용사가 더 빨리 합류합니다.", "New heroes join sooner.", "spawn")),
     # 12: the magnet

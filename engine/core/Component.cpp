@@ -15,6 +15,7 @@ void Component::SetEnabled(bool value) {
     if (!awakened_ || destroyed_ || !owner_->activeInHierarchy()) return;
     if (value && !enableNotified_) {
         enableNotified_ = true;
+        owner_->scene().JoinPasses(*this);
         OnEnable();
         owner_->scene().RequestStart(*this);
     } else if (!value && enableNotified_) {

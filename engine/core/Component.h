@@ -57,7 +57,9 @@ private:
     static constexpr uint8_t LACKS_FIXED_UPDATE = 1, LACKS_UPDATE = 2, LACKS_LATE_UPDATE = 4;
 
     GameObject* owner_ = nullptr;
-    uint8_t lacks_ = 0;  // per-frame callbacks its class does not implement
+    uint8_t lacks_ = 0;     // per-frame callbacks its class does not implement
+    uint8_t inPasses_ = 0;  // the pass lists that hold it (the same bits)
+    uint64_t order_ = 0;    // registration order, the order of every pass
     bool enabled_ = true;
     bool awakened_ = false;
     bool started_ = false;

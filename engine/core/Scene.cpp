@@ -40,9 +40,7 @@ void Scene::AddDestroyListener(std::function<void(GameObject&)> listener) {
 
 void Scene::Register(Component& component) {
     behaviours_.push_back(&component);
-    fixedUpdates_.push_back(&component);
-    updates_.push_back(&component);
-    lateUpdates_.push_back(&component);
+    component.order_ = registered_++;
     if (InConstruction()) {
         pendingAwake_.push_back(&component);
     } else if (component.gameObject().activeInHierarchy()) {
@@ -59,6 +57,7 @@ void Scene::Activate(Component& component) {
     if (component.enabled_ && !component.enableNotified_ && !component.destroyed_ &&
         component.gameObject().activeInHierarchy()) {
         component.enableNotified_ = true;
+        JoinPasses(component);
         component.OnEnable();
         RequestStart(component);
     }
@@ -99,20 +98,42 @@ void Scene::RunStarts() {
     }
 }
 
-template <void (Component::*callback)(), uint8_t lacks>
-void Scene::RunPass(std::vector<Component*>& pass) {
-    // Components added by a callback are appended and visited in this same loop (they
-    // have not started, so they wait); those found lacking the callback are dropped.
-    size_t kept = 0;
-    for (size_t i = 0; i < pass.size(); ++i) {
-        Component* component = pass[i];
+void Scene::JoinPasses(Component& component) {
+    Join(fixedUpdates_, component, Component::LACKS_FIXED_UPDATE);
+    Join(updates_, component, Component::LACKS_UPDATE);
+    Join(lateUpdates_, component, Component::LACKS_LATE_UPDATE);
+}
+
+void Scene::Join(Pass& pass, Component& component, uint8_t bit) {
+    if ((component.lacks_ | component.inPasses_) & bit) return;
+    component.inPasses_ |= bit;
+    auto& members = pass.members;
+    const auto place = std::upper_bound(members.begin(), members.end(), component.order_,
+                                        [](uint64_t order, const Component* c) { return order < c->order_; });
+    // Joining a running pass: one placed after the member being called is called in this pass,
+    // as it always was; one placed before it shifts that member along.
+    if (pass.running && place - members.begin() <= std::ptrdiff_t(pass.at)) ++pass.at;
+    members.insert(place, &component);
+}
+
+template <void (Component::*callback)(), uint8_t bit>
+void Scene::RunPass(Pass& pass) {
+    auto& members = pass.members;
+    pass.running = true;
+    for (pass.at = 0; pass.at < members.size(); ++pass.at) {
+        Component* component = members[pass.at];
         if (component->started_ && component->enabled_ && !component->destroyed_ &&
             component->owner_->activeInHierarchy_) {
             (component->*callback)();
         }
-        if (!(component->lacks_ & lacks)) pass[kept++] = component;
     }
-    pass.resize(kept);
+    pass.running = false;
+    // Those inactive now, or found lacking the callback, leave until they are enabled again.
+    std::erase_if(members, [](Component* c) {
+        const bool stays = !(c->lacks_ & bit) && c->enabled_ && !c->destroyed_ && c->owner_->activeInHierarchy_;
+        if (!stays) c->inPasses_ &= uint8_t(~bit);
+        return !stays;
+    });
 }
 
 void Scene::RunFixedUpdate() { RunPass<&Component::FixedUpdate, Component::LACKS_FIXED_UPDATE>(fixedUpdates_); }
@@ -168,9 +189,9 @@ void Scene::DestroyPending() {
     freedObjects_ = false;
     auto ended = [](const Component* c) { return c->destroyed_; };
     std::erase_if(behaviours_, ended);
-    std::erase_if(fixedUpdates_, ended);
-    std::erase_if(updates_, ended);
-    std::erase_if(lateUpdates_, ended);
+    std::erase_if(fixedUpdates_.members, ended);
+    std::erase_if(updates_.members, ended);
+    std::erase_if(lateUpdates_.members, ended);
     std::erase_if(pendingAwake_, ended);
     std::erase_if(pendingStart_, ended);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->ended_; });

@@ -71,6 +71,15 @@ private:
     friend class GameObject;
     friend class Component;
 
+    // A per-frame pass: the active, enabled components that may implement its callback,
+    // in registration order. A component joins when it is enabled and leaves at the end
+    // of the first pass that finds it inactive, or found its class lacking the callback.
+    struct Pass {
+        std::vector<Component*> members;
+        size_t at = 0;  // the member being called while the pass runs
+        bool running = false;
+    };
+
     void Register(Component& component);
     void Activate(Component& component);
     void Deactivate(Component& component);
@@ -79,17 +88,18 @@ private:
     void RequestDestroy(GameObject& object);
     void DestroyNow(GameObject& object);
     bool InConstruction() const { return constructionDepth_ > 0; }
-    template <void (Component::*callback)(), uint8_t lacks>
-    void RunPass(std::vector<Component*>& pass);
+    void JoinPasses(Component& component);
+    static void Join(Pass& pass, Component& component, uint8_t bit);
+    template <void (Component::*callback)(), uint8_t bit>
+    static void RunPass(Pass& pass);
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;
-    // Per pass, the components that may implement it (registration order); one found
-    // to lack it leaves that list at its first call.
-    std::vector<Component*> fixedUpdates_;
-    std::vector<Component*> updates_;
-    std::vector<Component*> lateUpdates_;
+    Pass fixedUpdates_;
+    Pass updates_;
+    Pass lateUpdates_;
+    uint64_t registered_ = 0;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyQueue_;

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/theme/Theme.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,7 @@
 #include "game/field/UnitPrefab.h"
 #include "game/scenes/MainScene.h"
 #include "game/services/StandInSheetHost.h"
+#include "game/services/StandInSheetView.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/title/TitleScene.h"
 #include "game/title/TitleSceneManager.h"
@@ -50,6 +52,8 @@ bool StillThere(const Unit& unit, int32_t number) {
     return Game::Instance && Game::Instance->IsOnField(unit) && unit.Number == number;
 }
 
+// An ad asked for shows within this long, or not at all.
+constexpr double AD_SHEET_WAIT_SECONDS = 5;
 // A pair whose merge failed is tried again after this long.
 constexpr double FAILED_MERGE_PAUSE_SECONDS = 10;
 // Frames the finger rests at the end of a scroll before letting go, so that the list does not fling on.
@@ -121,8 +125,23 @@ bool AutoplayBot::Reborn() {
 
 bool AutoplayBot::AnswerServiceSheet() {
     StandInSheetHost* sheets = StandInSheetHost::Instance;
-    if (!sheets || !sheets->IsShowing() || sheets->Buttons().empty()) return false;
-    // The first answer is the one that asks nothing more of the player ("Not now", "Cancel").
+    if (!sheets || !sheets->IsShowing() || sheets->Buttons().empty() || !sheets->Shown()) {
+        // No ad was ready (the game said so in a toast): the next sheet is not that ad.
+        if (watchingAd_ && engine::Time::TimeSinceStart() - adAskedAt_ > AD_SHEET_WAIT_SECONDS) watchingAd_ = false;
+        return false;
+    }
+    const std::vector<StandInSheetButton>& answers = sheets->Shown()->buttons;
+    // An ad the bot asked for is watched to its end: it waits while the sheet offers only to skip,
+    // and closes it once the reward is earned (the sheet's one main button).
+    if (watchingAd_) {
+        for (std::size_t i = 0; i < answers.size() && i < sheets->Buttons().size(); ++i) {
+            if (answers[i].style != engine::Theme::ButtonStyle::Primary) continue;
+            watchingAd_ = false;
+            return Press(sheets->Buttons()[i]);
+        }
+        return true;
+    }
+    // The first answer is the one that asks nothing more of the player ("Not now", "Cancel", "Skip").
     return Press(sheets->Buttons().front());
 }
 
@@ -134,6 +153,8 @@ bool AutoplayBot::AnswerDialog() {
         return true;
     }
     if (asked_ && Press(dialog->yesButton)) {
+        watchingAd_ = asked_->currency == "ad";
+        adAskedAt_ = engine::Time::TimeSinceStart();
         recorder_.RecordPurchase(engine::Time::TimeSinceStart(), *asked_);
         asked_.reset();
         return true;
@@ -217,7 +238,7 @@ bool AutoplayBot::ShowRow(const ShopItem& row, engine::GameObject& panel) {
 bool AutoplayBot::Shop() {
     ShopManager& shops = *ShopManager::Instance;
     engine::GameObject* open = shops.CurrentShopPanel();
-    ShopItem* row = PurchasePlanner::Next(*Game::Instance, shops);
+    ShopItem* row = PurchasePlanner::Next(*Game::Instance, shops, profile_.watchesAds);
     if (!row) return open && Press(ButtonNamed(open, "Close"));
 
     engine::GameObject* panel = nullptr;
@@ -241,6 +262,8 @@ bool AutoplayBot::Shop() {
     if (ShopManager::AskBeforeBuying()) {
         asked_ = purchase;
     } else {
+        watchingAd_ = purchase.currency == "ad";
+        adAskedAt_ = engine::Time::TimeSinceStart();
         recorder_.RecordPurchase(engine::Time::TimeSinceStart(), purchase);
     }
     return true;

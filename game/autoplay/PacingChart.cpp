@@ -104,7 +104,7 @@ void PacingChart::Draw(engine::Rect area, const std::string& title, const std::v
         for (double value = low; value <= high + step * 0.01; value += step) horizontal(value);
     }
     const double timeStep = TimeStep(end);
-    const bool hours = end > 3 * 3600;
+    const bool hours = end > 90 * 60;
     for (double seconds = 0; seconds <= end + 0.01; seconds += timeStep) {
         const float at = x(seconds);
         canvas_.FillRect({at, plot.y, 1, plot.height}, GRID);
@@ -112,10 +112,20 @@ void PacingChart::Draw(engine::Rect area, const std::string& title, const std::v
                    engine::CanvasText::Align::Centre);
     }
 
+    // REBORNs close together are labelled with their number only, or not at all, so labels never overlap.
+    float labelsEnd = plot.x;
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const float at = x(marks[i]);
         for (float dash = plot.y; dash < plot.y + plot.height; dash += 8) canvas_.FillRect({at - 1, dash, 2, 4}, MARK);
-        text_.Draw(canvas_, "REBORN " + std::to_string(i + 1), {at + 4, plot.y + 2}, LABEL_SIZE, MARK);
+        const std::string number = std::to_string(i + 1);
+        const float room = (i + 1 < marks.size() ? x(marks[i + 1]) : plot.x + plot.width) - at - 8;
+        for (const std::string& label : {"REBORN " + number, number}) {
+            const float width = static_cast<float>(text_.Width(label, LABEL_SIZE));
+            if (at + 4 < labelsEnd || width > room) continue;
+            text_.Draw(canvas_, label, {at + 4, plot.y + 2}, LABEL_SIZE, MARK);
+            labelsEnd = at + 4 + width + 4;
+            break;
+        }
     }
 
     // One line segment per pixel column is all the picture can show.

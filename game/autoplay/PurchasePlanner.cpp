@@ -7,6 +7,7 @@
 #include "game/economy/ShopItem.h"
 #include "game/economy/ShopManager.h"
 #include "game/field/Unit.h"
+#include "game/services/AdsManager.h"
 
 namespace game {
 namespace {
@@ -32,7 +33,7 @@ void KeepCheaper(ShopItem*& best, double& bestCost, ShopItem* row, double weight
 
 }  // namespace
 
-ShopItem* PurchasePlanner::Next(const Game& game, const ShopManager& shops) {
+ShopItem* PurchasePlanner::Next(const Game& game, const ShopManager& shops, bool watchesAds) {
     ShopItem* gold = nullptr;
     double goldCost = 0;
     std::set<int32_t, std::greater<>> numbers;
@@ -45,6 +46,9 @@ ShopItem* PurchasePlanner::Next(const Game& game, const ShopManager& shops) {
 
     ShopItem* lastingGem = nullptr;
     ShopItem* otherGem = nullptr;
+    ShopItem* ad = nullptr;
+    const bool adsShown = watchesAds && AdsManager::Instance &&
+                          (AdsManager::Instance->primaryNetwork || AdsManager::Instance->secondaryNetwork);
     double lastingGemCost = 0, otherGemCost = 0;
     bool gemItemsLeft = false;
     for (std::size_t i = 0; i < game.ItemProfiles.size(); ++i) {
@@ -66,11 +70,13 @@ ShopItem* PurchasePlanner::Next(const Game& game, const ShopManager& shops) {
                 }
                 break;
             case ImprovementItemPriceType::AdPrice:
-                break;  // the rewarded ads are not in the game yet
+                if (adsShown && !ad && Buyable(row)) ad = row;
+                break;
         }
     }
     if (gold) return gold;
     if (lastingGem) return lastingGem;
+    if (ad) return ad;
     return gemItemsLeft ? nullptr : otherGem;
 }
 

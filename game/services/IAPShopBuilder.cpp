@@ -1,6 +1,7 @@
 #include "game/services/IAPShopBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -129,8 +130,9 @@ engine::Button& IAPShopBuilder::BuildOpenButton(GUIController& hud, IAPShop& sho
     button.onClick.AddListener([&shop] { shop.OpenIAPShop(); });
 
     auto& plus = Theme::Element(area, "Plus").AddComponent<engine::Image>();
-    // At the gem's lower right.
-    Theme::RectOf(plus.gameObject()).Place({0, 0.5f}, {28, 28}, {iconSize.x - 24, 9 - iconSize.y / 2});
+    // A small badge hung on the gem's lower right corner, so the gem itself still shows.
+    const float badge = std::round(iconSize.x * 0.6f);
+    Theme::RectOf(plus.gameObject()).Place({0, 0.5f}, {badge, badge}, {iconSize.x - 0.45f * badge, 0.3f * badge - iconSize.y / 2});
     plus.sprite = ServicesArt::PlusBadge();
     plus.raycastTarget = false;
     return button;

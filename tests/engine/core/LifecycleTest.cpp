@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -185,4 +186,43 @@ TEST_F(LifecycleTest, PassesSkipWhatAClassLacksButKeepWhatItImplements) {
     EXPECT_EQ(late.lateUpdates, 3) << "an object that was inactive for a while is back in its passes";
     EXPECT_EQ(calls, (std::vector<std::string>{"r.Update", "r.LateUpdate"}));
     EXPECT_GT(recorder.fixedSteps, fixedBefore);
+}
+
+namespace {
+
+// Shows another object from its Update, once.
+class Revealer : public Component {
+public:
+    explicit Revealer(std::string tag) : tag_(std::move(tag)) {}
+    GameObject* reveal = nullptr;
+
+protected:
+    void Update() override {
+        calls.push_back(tag_ + ".Update");
+        if (reveal) std::exchange(reveal, nullptr)->SetActive(true);
+    }
+
+private:
+    std::string tag_;
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, ObjectShownDuringAPassJoinsItInRegistrationOrder) {
+    auto& first = engine.scene().CreateObject("first").AddComponent<Revealer>("first");
+    auto& middle = engine.scene().CreateObject("middle").AddComponent<Revealer>("middle");
+    auto& last = engine.scene().CreateObject("last").AddComponent<Revealer>("last");
+    engine.RunFrames(1);  // all started
+    first.gameObject().SetActive(false);
+    last.gameObject().SetActive(false);
+    engine.RunFrames(1);  // both left the passes
+    middle.reveal = &first.gameObject();
+    calls.clear();
+    engine.RunFrames(1);
+    EXPECT_EQ(calls, std::vector<std::string>{"middle.Update"}) << "one shown before the caller waits a frame";
+    middle.reveal = &last.gameObject();
+    calls.clear();
+    engine.RunFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first.Update", "middle.Update", "last.Update"}))
+        << "one shown after the caller is called in the same pass, and nobody twice";
 }

@@ -8,12 +8,18 @@
 #include <ostream>
 #include <string>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/core/Game.h"
+#include "game/economy/ShopItem.h"
+#include "game/economy/ShopManager.h"
+#include "game/ui/ConfirmationDialog.h"
 #include "game/services/AdIds.h"
 #include "game/support/MainSceneHarness.h"
 #include "game/ui/ToastManager.h"
 #include "platform/StandInAdNetwork.h"
 #include "platform/StandInAdObjectNetwork.h"
+#include "support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -25,9 +31,11 @@ using platform::AdNetworkFailures;
 constexpr const char* PLACEMENT = AdIds::SECONDARY_ANDROID_PLACEMENT;
 constexpr const char* REWARD_UNIT = AdIds::PRIMARY_ANDROID_AD_UNIT;
 constexpr const char* NOT_READY = "Ad is not ready. Please try after.";
+constexpr int FREE_GEMS = 17;  // a support item priced in ads that grants gems
 
 struct Networks {
     const char* name = "";
+    const char* logged = "";  // a line the failures leave in the log
     AdNetworkFailures primary{};
     AdNetworkFailures secondary{};
     bool present = true;
@@ -66,6 +74,9 @@ protected:
     platform::StandInAdNetwork& Primary() { return primary->Network(); }
     static std::string Toast() { return ToastManager::Instance->toastText->text(); }
 
+    std::string Logged() const { return log.Text(); }
+
+    LogCapture log;
     std::filesystem::path folder_;
     std::unique_ptr<platform::StandInAdObjectNetwork> primary;
     std::unique_ptr<platform::StandInAdNetwork> secondary;
@@ -110,6 +121,9 @@ TEST_F(SecondaryOnlyTest, FinishedViewReportedByResultAndCompletionPaysOnce) {
         secondary->CompleteView();
         field.RunFrames(3);
         EXPECT_EQ(paid, 1) << platform::AD_SHOW_NOTICES_NAMES[static_cast<int>(notices)].name;
+        if (notices != platform::AdShowNotices::CompletionOnly) {
+            EXPECT_NE(Logged().find("[info] The ad was successfully shown."), std::string::npos);
+        }
         EXPECT_TRUE(secondary->IsReady(PLACEMENT)) << "the placement is loaded again";
     }
 }
@@ -128,6 +142,22 @@ TEST_F(SecondaryOnlyTest, LateCompletionOfAnEarlierViewDoesNotPayTheNextRequest)
     EXPECT_EQ(paid, 1);
 }
 
+// The whole road from a shop row priced in ads: the item is bought once for a view told twice.
+TEST_F(SecondaryOnlyTest, ItemPricedInAdsIsBoughtOnceForAViewToldTwice) {
+    ShopItem& row = *ShopManager::Instance->GetShopItemByIndex(FREE_GEMS);
+    ASSERT_EQ(field.game().ItemProfiles[FREE_GEMS].Name, "ITEM_FREE_GEMS");
+    ASSERT_EQ(field.game().ItemProfiles[FREE_GEMS].PriceType, ImprovementItemPriceType::AdPrice);
+    const int64_t gems = field.game().Gem();
+    row.itemPurchaseButton->onClick.Invoke();
+    field.RunFrames(1);
+    if (ConfirmationDialog::Instance->IsShown()) ConfirmationDialog::Instance->yesButton->onClick.Invoke();
+    ASSERT_TRUE(secondary->PendingView().has_value());
+    secondary->CompleteView();
+    field.RunFrames(5);
+    EXPECT_EQ(field.game().Gem(), gems + field.game().ItemProfiles[FREE_GEMS].Gem);
+    EXPECT_EQ(field.game().ItemProfiles[FREE_GEMS].Level, 1);
+}
+
 TEST_F(SecondaryOnlyTest, SkippedOrFailedViewPaysNothingAndLoadsAgain) {
     for (const auto end : {&platform::StandInAdNetwork::SkipView, &platform::StandInAdNetwork::FailView}) {
         Request();
@@ -142,6 +172,10 @@ TEST_F(SecondaryOnlyTest, SkippedOrFailedViewPaysNothingAndLoadsAgain) {
     field.RunFrames(3);
     EXPECT_EQ(paid, 0);
     EXPECT_TRUE(secondary->IsReady(PLACEMENT));
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find("[info] The ad was skipped before reaching the end."), std::string::npos);
+    EXPECT_NE(logged.find("[error] The ad failed to be shown."), std::string::npos);
+    EXPECT_NE(logged.find("[info] Error showing Ad Unit Rewarded_Android: videoPlayerError - "), std::string::npos);
 }
 
 TEST_F(AdsManagerTest, SkippedPrimaryViewPaysNothingAndPreparesTheNextAd) {
@@ -168,15 +202,18 @@ TEST_P(NoAdTest, RequestShowsTheToastAndPaysNothing) {
     EXPECT_FALSE(secondary->PendingView().has_value());
     field.RunFrames(120);
     EXPECT_EQ(paid, 0);
+    EXPECT_NE(Logged().find(GetParam().logged), std::string::npos) << Logged();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Networks, NoAdTest,
-    testing::Values(Networks{.name = "Absent", .present = false},
+    testing::Values(Networks{.name = "Absent", .logged = "[info] Rewarded ad is not ready", .present = false},
                     Networks{.name = "NoFillAndFailedStart",
+                             .logged = "[info] secondary Initialization Failed: internalError - ",
                              .primary = {.load = AdLoadStatus::NoFill},
                              .secondary = {.initialize = AdInitStatus::InternalError}},
                     Networks{.name = "LoadErrors",
+                             .logged = "[info] Error loading Ad Unit Rewarded_Android: noFill - ",
                              .primary = {.load = AdLoadStatus::NetworkError},
                              .secondary = {.load = AdLoadStatus::NoFill}}),
     [](const testing::TestParamInfo<Networks>& info) { return std::string(info.param.name); });

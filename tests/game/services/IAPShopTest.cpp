@@ -21,6 +21,7 @@
 #include "game/ui/ToastManager.h"
 #include "platform/StandInPurchases.h"
 #include "platform/TransactionLog.h"
+#include "support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -66,6 +67,7 @@ protected:
         return {PREFIX + suffix, "", "", transaction};
     }
 
+    LogCapture log;
     std::unique_ptr<platform::StandInPurchases> store;
     std::unique_ptr<MainSceneHarness> field;
 };
@@ -156,6 +158,10 @@ TEST_F(IAPShopTest, PanelButtonBuysThroughTheStoreAndFailuresChangeNothing) {
     field->RunFrames(3);
     EXPECT_EQ(field->game().Gem(), 10);
     EXPECT_TRUE(panel->activeSelf()) << "a failed purchase leaves the panel open";
+    EXPECT_NE(log.Text().find("[info] Buy Fail: " + IAPShop::Instance->GEM_7500 + " / Reason: userCancelled"),
+              std::string::npos);
+    EXPECT_NE(log.Text().find("[info] Buy Fail: " + IAPShop::Instance->GEM_1000 + " / Reason: paymentDeclined"),
+              std::string::npos);
 
     store->SetFailures({});
     prices[0]->onClick.Invoke();
