@@ -54,14 +54,14 @@
 namespace {
 
 // Checked before anything is written: a wrong name must leave no files behind.
-bool knownScene(const std::string& name) {
+bool KnownScene(const std::string& name) {
     for (const char* scene : {game::TitleScene::NAME, game::MainScene::NAME, game::ContactSheetScene::NAME, "Showcase"}) {
         if (name == scene) return true;
     }
     return false;
 }
 
-std::string defaultDataFolder() {
+std::string DefaultDataFolder() {
 #ifdef __EMSCRIPTEN__
     return "/save";  // the page mounts its lasting storage here before the game starts
 #endif
@@ -94,13 +94,13 @@ int main(int argc, char** argv) {
     }
 
     const std::string firstScene = options.scene.empty() ? game::TitleScene::NAME : options.scene;
-    if (!knownScene(firstScene)) {
+    if (!KnownScene(firstScene)) {
         std::fprintf(stderr, "herofold: unknown scene '%s'\n", firstScene.c_str());
         return 2;
     }
     std::string folder;
     if (options.dataDir.empty()) {
-        folder = defaultDataFolder();
+        folder = DefaultDataFolder();
     } else {
         const engine::DataFolder::Result prepared = engine::DataFolder::Prepare(options.dataDir);
         if (!prepared.folder) {

@@ -75,7 +75,7 @@ struct Layout {
     }
 };
 
-PixelCanvas heroSheet() {
+PixelCanvas HeroSheet() {
     PixelCanvas sheet(4 * SPRITE_TEXELS, 4 * SPRITE_TEXELS);
     for (int i = 0; i < 16; ++i) {
         const float x = float(i % 4 * SPRITE_TEXELS), y = float(i / 4 * SPRITE_TEXELS);
@@ -95,7 +95,7 @@ struct EngineFrame {
         drawing = &engine.AddSystem<SceneRenderer>(*renderer);
         drawing->clearColor = BACKGROUND;
         Scene& scene = engine.scene();
-        auto atlas = renderer->CreateTexture(heroSheet(), TextureFilter::Nearest);
+        auto atlas = renderer->CreateTexture(HeroSheet(), TextureFilter::Nearest);
         const OrthographicView view{};
         for (const Layout::Quad& quad : layout.sprites) {
             GameObject& hero = scene.CreateObject("Hero");
@@ -137,7 +137,7 @@ struct BareFrame {
 
     BareFrame(const Layout& layout, Font& font) {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-        const PixelCanvas sheet = heroSheet();
+        const PixelCanvas sheet = HeroSheet();
         std::vector<uint32_t> argb;
         for (const Color32& p : sheet.Pixels()) argb.push_back(uint32_t(p.a) << 24 | p.r << 16 | p.g << 8 | p.b);
         atlas = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sheet.Width(), sheet.Height());

@@ -22,7 +22,7 @@ struct Unit {
     float remainAttackTime;
 };
 
-const std::vector<Unit>& units() {
+const std::vector<Unit>& Units() {
     static const std::vector<Unit> list = [] {
         std::mt19937 random(7);
         std::uniform_real_distribution<float> position(-3.0f, 3.0f);
@@ -37,7 +37,7 @@ const std::vector<Unit>& units() {
     return list;
 }
 
-void writeRecord(std::string& buffer) {
+void WriteRecord(std::string& buffer) {
     engine::JsonWriter w(buffer);
     w.BeginObject();
     w.Key("Gold");
@@ -46,7 +46,7 @@ void writeRecord(std::string& buffer) {
     w.Int(42);
     w.Key("UnitData");
     w.BeginArray();
-    for (const Unit& unit : units()) {
+    for (const Unit& unit : Units()) {
         w.BeginObject();
         w.Key("Number");
         w.Int(unit.number);
@@ -70,12 +70,12 @@ void writeRecord(std::string& buffer) {
 }
 
 // The reference: the same numbers, comma-separated, nothing else.
-char* writeNumbers(char* at, char* end) {
+char* WriteNumbers(char* at, char* end) {
     at = std::to_chars(at, end, int64_t{123456789012}).ptr;
     *at++ = ',';
     at = std::to_chars(at, end, int64_t{42}).ptr;
     *at++ = ',';
-    for (const Unit& unit : units()) {
+    for (const Unit& unit : Units()) {
         at = std::to_chars(at, end, unit.number).ptr;
         *at++ = ',';
         at = std::to_chars(at, end, unit.health).ptr;
@@ -91,7 +91,7 @@ char* writeNumbers(char* at, char* end) {
 void BM_JsonWriterRecord(benchmark::State& state) {
     std::string buffer;
     for (auto _ : state) {
-        writeRecord(buffer);
+        WriteRecord(buffer);
         benchmark::DoNotOptimize(buffer.data());
         benchmark::ClobberMemory();
     }
@@ -104,7 +104,7 @@ void BM_ToCharsReference(benchmark::State& state) {
     std::string buffer(1 << 17, '\0');
     std::size_t length = 0;
     for (auto _ : state) {
-        char* at = writeNumbers(buffer.data(), buffer.data() + buffer.size());
+        char* at = WriteNumbers(buffer.data(), buffer.data() + buffer.size());
         length = static_cast<std::size_t>(at - buffer.data());
         benchmark::DoNotOptimize(at);
         benchmark::ClobberMemory();
@@ -117,7 +117,7 @@ BENCHMARK(BM_ToCharsReference);
 // Reading happens once per start: parse and take every field out again.
 void BM_JsonReaderRecord(benchmark::State& state) {
     std::string text;
-    writeRecord(text);
+    WriteRecord(text);
     std::vector<Unit> read(UNITS);
     for (auto _ : state) {
         std::string error;
@@ -140,7 +140,7 @@ BENCHMARK(BM_JsonReaderRecord);
 
 void BM_FromCharsReference(benchmark::State& state) {
     std::string text(1 << 17, '\0');
-    text.resize(static_cast<std::size_t>(writeNumbers(text.data(), text.data() + text.size()) - text.data()));
+    text.resize(static_cast<std::size_t>(WriteNumbers(text.data(), text.data() + text.size()) - text.data()));
     std::vector<Unit> read(UNITS);
     for (auto _ : state) {
         const char* at = text.data();

@@ -20,19 +20,19 @@ constexpr std::size_t RECORD_BYTES = 50'000;
 // Each timed save there waits for its commit untimed, so the count is fixed.
 constexpr int IDLE_ITERATIONS = 5000;
 
-const fs::path& benchFolder() {
+const fs::path& BenchFolder() {
     static const fs::path folder = fs::temp_directory_path() / ("herofold-bench-store-" + std::to_string(getpid()));
     return folder;
 }
 
-std::string freshPath(const char* name) {
-    fs::create_directories(benchFolder());
-    const fs::path path = benchFolder() / name;
+std::string FreshPath(const char* name) {
+    fs::create_directories(BenchFolder());
+    const fs::path path = BenchFolder() / name;
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path.string() + suffix);
     return path.string();
 }
 
-std::string recordText() {
+std::string RecordText() {
     std::string record;
     for (int unit = 0; record.size() < RECORD_BYTES; ++unit) {
         record += R"({"Number":)" + std::to_string(unit % 40) + R"(,"RemainAttackTime":0.37},)";
@@ -44,8 +44,8 @@ std::string recordText() {
 // A save per hit, hits faster than commits: the writer merges the saves that
 // arrive while it writes.
 void BM_StoreSetStringAndSave(benchmark::State& state) {
-    engine::KeyValueStore store(freshPath("merged.sqlite3"));
-    std::string record = recordText();
+    engine::KeyValueStore store(FreshPath("merged.sqlite3"));
+    std::string record = RecordText();
     char mark = 'a';
     for (auto _ : state) {
         record[0] = mark = mark == 'z' ? 'a' : mark + 1;
@@ -63,9 +63,9 @@ BENCHMARK(BM_StoreSetStringAndSave);
 // made at the same moment.
 enum class Timed { SetStringAndSave, SaveOnly, PlainCopy };
 
-void storeSaveToIdleWriter(benchmark::State& state, Timed timed) {
-    engine::KeyValueStore store(freshPath("idle.sqlite3"));
-    std::string record = recordText();
+void StoreSaveToIdleWriter(benchmark::State& state, Timed timed) {
+    engine::KeyValueStore store(FreshPath("idle.sqlite3"));
+    std::string record = RecordText();
     char mark = 'a';
     for (auto _ : state) {
         record[0] = mark = mark == 'z' ? 'a' : mark + 1;
@@ -87,20 +87,20 @@ void storeSaveToIdleWriter(benchmark::State& state, Timed timed) {
 }
 
 void BM_StoreSetStringAndSaveToIdleWriter(benchmark::State& state) {
-    storeSaveToIdleWriter(state, Timed::SetStringAndSave);
+    StoreSaveToIdleWriter(state, Timed::SetStringAndSave);
 }
 BENCHMARK(BM_StoreSetStringAndSaveToIdleWriter)->UseManualTime()->Iterations(IDLE_ITERATIONS);
 
-void BM_StoreSaveOnlyToIdleWriter(benchmark::State& state) { storeSaveToIdleWriter(state, Timed::SaveOnly); }
+void BM_StoreSaveOnlyToIdleWriter(benchmark::State& state) { StoreSaveToIdleWriter(state, Timed::SaveOnly); }
 BENCHMARK(BM_StoreSaveOnlyToIdleWriter)->UseManualTime()->Iterations(IDLE_ITERATIONS);
 
-void BM_PlainCopyBesideIdleWriter(benchmark::State& state) { storeSaveToIdleWriter(state, Timed::PlainCopy); }
+void BM_PlainCopyBesideIdleWriter(benchmark::State& state) { StoreSaveToIdleWriter(state, Timed::PlainCopy); }
 BENCHMARK(BM_PlainCopyBesideIdleWriter)->UseManualTime()->Iterations(IDLE_ITERATIONS);
 
 // A save that waits for its commit (pause, quit, scene change).
 void BM_StoreSaveBlocking(benchmark::State& state) {
-    engine::KeyValueStore store(freshPath("blocking.sqlite3"));
-    std::string record = recordText();
+    engine::KeyValueStore store(FreshPath("blocking.sqlite3"));
+    std::string record = RecordText();
     char mark = 'a';
     for (auto _ : state) {
         record[0] = mark = mark == 'z' ? 'a' : mark + 1;
@@ -115,7 +115,7 @@ BENCHMARK(BM_StoreSaveBlocking);
 // settings (WAL, synchronous NORMAL, secure_delete off), on the calling thread.
 void BM_SqliteDirectCommit(benchmark::State& state) {
     sqlite3* db = nullptr;
-    sqlite3_open(freshPath("direct.sqlite3").c_str(), &db);
+    sqlite3_open(FreshPath("direct.sqlite3").c_str(), &db);
     sqlite3_exec(db,
                  "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA secure_delete=OFF;"
                  "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);",
@@ -128,7 +128,7 @@ void BM_SqliteDirectCommit(benchmark::State& state) {
     sqlite3_prepare_v2(db,
                        "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                        -1, &upsert, nullptr);
-    std::string record = recordText();
+    std::string record = RecordText();
     char mark = 'a';
     for (auto _ : state) {
         record[0] = mark = mark == 'z' ? 'a' : mark + 1;
@@ -154,6 +154,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::error_code ignored;
-    fs::remove_all(benchFolder(), ignored);
+    fs::remove_all(BenchFolder(), ignored);
     return 0;
 }

@@ -56,8 +56,9 @@ case "${1:-}" in
     done
     wait
     for target in "${targets[@]}"; do
+      # A target stops at its first finding: its count is the runs until then.
       runs="$(cat "$build/findings/$target"/output.txt "$build/findings/$target"/fuzz-*.log 2>/dev/null |
-        sed -n 's/^stat::number_of_executed_units: *//p' | awk '{ sum += $1 } END { print sum + 0 }')"
+        sed -n 's/^stat::number_of_executed_units: *//p' | awk '{ sum += $1 } END { print sum + 0 }' || true)"
       found="$(find "$build/findings/$target" -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' | wc -l)"
       echo "$target: ${runs:-0} runs in $seconds s, $found findings"
     done

@@ -6,13 +6,13 @@
 namespace engine {
 namespace {
 
-void put16(std::vector<uint8_t>& out, uint16_t v) {
+void Put16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(uint8_t(v)), out.push_back(uint8_t(v >> 8));
 }
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    put16(out, uint16_t(v)), put16(out, uint16_t(v >> 16));
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+    Put16(out, uint16_t(v)), Put16(out, uint16_t(v >> 16));
 }
-void putTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
+void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
     for (int i = 0; i < 4; ++i) out.push_back(uint8_t(tag[i]));
 }
 
@@ -33,20 +33,20 @@ std::vector<uint8_t> PcmBuffer::EncodeWav() const {
     const uint16_t blockAlign = uint16_t(channels * BITS / 8);
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
-    putTag(out, "RIFF");
-    put32(out, 36 + dataBytes);
-    putTag(out, "WAVE");
-    putTag(out, "fmt ");
-    put32(out, 16);
-    put16(out, 1);  // integer PCM
-    put16(out, uint16_t(channels));
-    put32(out, uint32_t(sampleRate));
-    put32(out, uint32_t(sampleRate) * blockAlign);
-    put16(out, blockAlign);
-    put16(out, BITS);
-    putTag(out, "data");
-    put32(out, dataBytes);
-    for (float s : samples) put16(out, uint16_t(int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
+    PutTag(out, "RIFF");
+    Put32(out, 36 + dataBytes);
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
+    Put32(out, 16);
+    Put16(out, 1);  // integer PCM
+    Put16(out, uint16_t(channels));
+    Put32(out, uint32_t(sampleRate));
+    Put32(out, uint32_t(sampleRate) * blockAlign);
+    Put16(out, blockAlign);
+    Put16(out, BITS);
+    PutTag(out, "data");
+    Put32(out, dataBytes);
+    for (float s : samples) Put16(out, uint16_t(int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
     return out;
 }
 

@@ -22,10 +22,10 @@ private:
     uint32_t state_;
 };
 
-size_t framesFor(float seconds) { return size_t(std::max(0.0f, seconds) * Synth::SAMPLE_RATE + 0.5f); }
+size_t FramesFor(float seconds) { return size_t(std::max(0.0f, seconds) * Synth::SAMPLE_RATE + 0.5f); }
 
 // The waveform at a phase in cycles (0..1).
-float shape(Waveform wave, float phase, float noiseLevel) {
+float Shape(Waveform wave, float phase, float noiseLevel) {
     switch (wave) {
         case Waveform::Sine: return std::sin(2 * std::numbers::pi_v<float> * phase);
         case Waveform::Square: return phase < 0.5f ? 1.0f : -1.0f;
@@ -38,17 +38,17 @@ float shape(Waveform wave, float phase, float noiseLevel) {
 
 // Frequency by frame; the phase is accumulated so pitch changes never click.
 template <typename FrequencyAt>
-PcmBuffer oscillate(Waveform wave, float seconds, const Envelope& envelope, float volume, FrequencyAt frequencyAt) {
+PcmBuffer Oscillate(Waveform wave, float seconds, const Envelope& envelope, float volume, FrequencyAt frequencyAt) {
     PcmBuffer pcm;
     pcm.sampleRate = Synth::SAMPLE_RATE;
-    const size_t frames = framesFor(seconds);
+    const size_t frames = FramesFor(seconds);
     pcm.samples.resize(frames);
     NoiseSource noise(1);
     float noiseLevel = noise.Next();
     double phase = 0;
     for (size_t i = 0; i < frames; ++i) {
         const float t = float(i) / Synth::SAMPLE_RATE;
-        pcm.samples[i] = shape(wave, float(phase), noiseLevel) * envelope.At(t, seconds) * volume;
+        pcm.samples[i] = Shape(wave, float(phase), noiseLevel) * envelope.At(t, seconds) * volume;
         phase += double(frequencyAt(t)) / Synth::SAMPLE_RATE;
         if (phase >= 1) {
             phase -= std::floor(phase);
@@ -74,20 +74,20 @@ float Envelope::At(float t, float length) const {
 }
 
 PcmBuffer Synth::Tone(Waveform wave, float frequency, float seconds, const Envelope& envelope, float volume) {
-    return oscillate(wave, seconds, envelope, volume, [frequency](float) { return frequency; });
+    return Oscillate(wave, seconds, envelope, volume, [frequency](float) { return frequency; });
 }
 
 PcmBuffer Synth::Sweep(Waveform wave, float fromFrequency, float toFrequency, float seconds,
                        const Envelope& envelope, float volume) {
     const float from = std::max(fromFrequency, 1.0f), ratio = std::max(toFrequency, 1.0f) / from;
-    return oscillate(wave, seconds, envelope, volume,
+    return Oscillate(wave, seconds, envelope, volume,
                      [=](float t) { return from * std::pow(ratio, seconds > 0 ? t / seconds : 0); });
 }
 
 PcmBuffer Synth::Noise(float seconds, const Envelope& envelope, float volume, uint32_t seed) {
     PcmBuffer pcm;
     pcm.sampleRate = SAMPLE_RATE;
-    pcm.samples.resize(framesFor(seconds));
+    pcm.samples.resize(FramesFor(seconds));
     NoiseSource noise(seed);
     for (size_t i = 0; i < pcm.samples.size(); ++i) {
         pcm.samples[i] = noise.Next() * envelope.At(float(i) / SAMPLE_RATE, seconds) * volume;
@@ -98,7 +98,7 @@ PcmBuffer Synth::Noise(float seconds, const Envelope& envelope, float volume, ui
 PcmBuffer Synth::Silence(float seconds) {
     PcmBuffer pcm;
     pcm.sampleRate = SAMPLE_RATE;
-    pcm.samples.assign(framesFor(seconds), 0.0f);
+    pcm.samples.assign(FramesFor(seconds), 0.0f);
     return pcm;
 }
 

@@ -13,9 +13,9 @@ namespace engine {
 Engine::Engine(EngineOptions options) : options_(options), scene_(std::make_unique<Scene>()) {
     instance_ = this;
     Random::InitState(options_.seed);
-    Time::deltaTime = 0;
-    Time::timeSinceStart = 0;
-    Time::frameCount = 0;
+    Time::deltaTime_ = 0;
+    Time::timeSinceStart_ = 0;
+    Time::frameCount_ = 0;
     scene_->AddDestroyListener([this](GameObject& object) {
         for (auto& system : systems_) system->OnObjectDestroyed(object);
     });
@@ -60,9 +60,9 @@ void Engine::ApplySceneLoad() {
 
 void Engine::Frame(float deltaTime) {
     inFrame_ = true;
-    Time::deltaTime = deltaTime;
-    Time::timeSinceStart += deltaTime;
-    ++Time::frameCount;
+    Time::deltaTime_ = deltaTime;
+    Time::timeSinceStart_ += deltaTime;
+    ++Time::frameCount_;
 
     mainThread_.RunPending();
     for (auto& system : systems_) system->OnFrameStart();
@@ -81,7 +81,7 @@ void Engine::Frame(float deltaTime) {
     scene_->routines().Tick();
     for (auto& system : systems_) system->OnAfterUpdate(deltaTime);
     scene_->RunLateUpdate();
-    if (!options_.skipDrawing && Time::frameCount % renderInterval_ == 0) {
+    if (!options_.skipDrawing && Time::frameCount_ % renderInterval_ == 0) {
         for (auto& system : systems_) system->OnRender();
     }
     scene_->DestroyPending();

@@ -9,18 +9,18 @@ class Time {
 public:
     static constexpr float FixedDeltaTime() { return FIXED_DELTA_TIME; }
     // Length of the current frame in game seconds.
-    static float DeltaTime() { return deltaTime; }
+    static float DeltaTime() { return deltaTime_; }
     // Game seconds since the engine started.
-    static double TimeSinceStart() { return timeSinceStart; }
-    static long FrameCount() { return frameCount; }
+    static double TimeSinceStart() { return timeSinceStart_; }
+    static long FrameCount() { return frameCount_; }
 
     static constexpr float FIXED_DELTA_TIME = 0.02f;
 
 private:
     friend class Engine;
-    static inline float deltaTime = 0;
-    static inline double timeSinceStart = 0;
-    static inline long frameCount = 0;
+    static inline float deltaTime_ = 0;
+    static inline double timeSinceStart_ = 0;
+    static inline long frameCount_ = 0;
 };
 
 }  // namespace engine

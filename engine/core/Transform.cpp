@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-Vector3 rotateZ(Vector3 v, float degrees) {
+Vector3 RotateZ(Vector3 v, float degrees) {
     if (degrees == 0) return v;
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians), s = std::sin(radians);
@@ -19,13 +19,13 @@ Vector3 rotateZ(Vector3 v, float degrees) {
 }  // namespace
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 own = rotateZ(Vector3::Scale(local, localScale_), localRotationZ_) + localPosition_;
+    const Vector3 own = RotateZ(Vector3::Scale(local, localScale_), localRotationZ_) + localPosition_;
     return parent_ ? parent_->TransformPoint(own) : own;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    const Vector3 unrotated = rotateZ(inParent - localPosition_, -localRotationZ_);
+    const Vector3 unrotated = RotateZ(inParent - localPosition_, -localRotationZ_);
     auto divide = [](float value, float by) { return by == 0 ? 0.0f : value / by; };
     return {divide(unrotated.x, localScale_.x), divide(unrotated.y, localScale_.y),
             divide(unrotated.z, localScale_.z)};

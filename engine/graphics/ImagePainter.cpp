@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 // Where the sprite goes inside the rectangle when it keeps its aspect: as large as fits, centred.
-Rect fitAspect(Rect area, const Sprite& sprite) {
+Rect FitAspect(Rect area, const Sprite& sprite) {
     if (sprite.source.width <= 0 || sprite.source.height <= 0 || area.width <= 0 || area.height <= 0) return area;
     const float aspect = sprite.source.width / sprite.source.height;
     if (area.width / area.height > aspect) {
@@ -74,7 +74,7 @@ void ImagePainter::Draw(const Image& image, Rect layout, const UiTransform& toSc
                                 copy ? Color::White() : colour);
         return;
     }
-    DrawTinted(*texture, image.sprite.source, image.preserveAspect ? fitAspect(screen, image.sprite) : screen, colour);
+    DrawTinted(*texture, image.sprite.source, image.preserveAspect ? FitAspect(screen, image.sprite) : screen, colour);
 }
 
 void ImagePainter::DrawTinted(const Texture& texture, Rect source, Rect destination, Color colour) {

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-HorizontalAlign horizontalOf(TextAnchor anchor) {
+HorizontalAlign HorizontalOf(TextAnchor anchor) {
     switch (anchor) {
         case TextAnchor::UpperLeft:
         case TextAnchor::MiddleLeft:
@@ -21,7 +21,7 @@ HorizontalAlign horizontalOf(TextAnchor anchor) {
     }
 }
 
-VerticalAlign verticalOf(TextAnchor anchor) {
+VerticalAlign VerticalOf(TextAnchor anchor) {
     switch (anchor) {
         case TextAnchor::UpperLeft:
         case TextAnchor::UpperCenter:
@@ -33,24 +33,24 @@ VerticalAlign verticalOf(TextAnchor anchor) {
     }
 }
 
-int scaled(float value, float scale) { return std::max(1, int(std::lround(value * scale))); }
+int Scaled(float value, float scale) { return std::max(1, int(std::lround(value * scale))); }
 
 }  // namespace
 
 void LabelPainter::Draw(const Label& label, Rect box, float scale, Color colour) {
     if (label.text().empty() || colour.a <= 0 || scale <= 0) return;
     TextStyle style;
-    style.size = scaled(float(label.fontSize), scale);
+    style.size = Scaled(float(label.fontSize), scale);
     // The alpha fades the drawn text instead, so a fade needs no new layout.
     style.color = colour.WithAlpha(1);
     style.bold = label.bold;
     style.richText = label.richText;
     style.wrap = label.wrap;
-    style.horizontal = horizontalOf(label.alignment);
-    style.vertical = verticalOf(label.alignment);
+    style.horizontal = HorizontalOf(label.alignment);
+    style.vertical = VerticalOf(label.alignment);
     style.lineSpacing = label.lineSpacing;
     style.markupSizeScale = label.markupSizeScale;
-    style.bestFitMinSize = label.bestFit ? scaled(float(label.minFontSize), scale) : 0;
+    style.bestFitMinSize = label.bestFit ? Scaled(float(label.minFontSize), scale) : 0;
     const Vector2 size{box.width, box.height};
 
     Cached& cached = layouts_[&label];
@@ -65,7 +65,7 @@ void LabelPainter::Draw(const Label& label, Rect box, float scale, Color colour)
     TextEffects effects;
     effects.tint = Color::White().WithAlpha(colour.a);
     if (label.outlineWidth > 0) {
-        effects.outlineWidth = scaled(label.outlineWidth, scale);
+        effects.outlineWidth = Scaled(label.outlineWidth, scale);
         effects.outlineColor = label.outlineColor;
     }
     effects.shadowColor = label.shadowColor;

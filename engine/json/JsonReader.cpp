@@ -18,7 +18,7 @@ constexpr double TWO_TO_63 = 9223372036854775808.0;
 // text was the shortest form of one of them (that is how floats are written),
 // and the one whose shortest form reads back as this double is the answer.
 // (7.038531e-26 is such a text.)
-float nearestFloat(double value) {
+float NearestFloat(double value) {
     value = std::clamp(value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
     const float nearest = static_cast<float>(value);
     if (static_cast<double>(nearest) == value) return nearest;
@@ -65,7 +65,7 @@ std::optional<float> JsonReader::ToFloat(const nlohmann::json& value) {
     if (value.is_number_unsigned()) return static_cast<float>(value.get<uint64_t>());
     if (value.is_number_integer()) return static_cast<float>(value.get<int64_t>());
     if (!value.is_number_float() || std::isnan(value.get<double>())) return std::nullopt;
-    return nearestFloat(value.get<double>());
+    return NearestFloat(value.get<double>());
 }
 
 const nlohmann::json* JsonReader::Find(const nlohmann::json& object, std::string_view key) {

@@ -21,7 +21,7 @@ constexpr std::array<uint8_t, 256> BYTE_KINDS = [] {
 constexpr char REPLACEMENT_CHARACTER[] = "\xEF\xBF\xBD";
 
 // Length of the well-formed UTF-8 sequence that starts at text[at], or 0.
-std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
     const unsigned char lead = byte(0);
     std::size_t length = 0;
@@ -79,7 +79,7 @@ void JsonWriter::Quoted(std::string_view text) {
             continue;
         }
         if (kind == MULTIBYTE) {
-            if (const std::size_t length = utf8SequenceLength(text, at)) {
+            if (const std::size_t length = Utf8SequenceLength(text, at)) {
                 at += length;
                 continue;
             }

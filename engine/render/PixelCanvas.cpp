@@ -6,18 +6,18 @@
 namespace engine {
 namespace {
 
-Color32 lerp(Color32 a, Color32 b, float t) {
+Color32 Lerp(Color32 a, Color32 b, float t) {
     auto mix = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(x + (y - x) * t)); };
     return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
 }
 
-Color32 colourAt(const Paint& paint, Rect bounds, float y) {
+Color32 ColourAt(const Paint& paint, Rect bounds, float y) {
     if (paint.top == paint.bottom || bounds.height <= 0) return paint.top;
-    return lerp(paint.top, paint.bottom, std::clamp((y - bounds.y) / bounds.height, 0.0f, 1.0f));
+    return Lerp(paint.top, paint.bottom, std::clamp((y - bounds.y) / bounds.height, 0.0f, 1.0f));
 }
 
 // Signed distance to a rectangle with rounded corners, centred at the origin.
-float roundedBoxDistance(Vector2 p, Vector2 halfSize, float radius) {
+float RoundedBoxDistance(Vector2 p, Vector2 halfSize, float radius) {
     radius = std::clamp(radius, 0.0f, std::min(halfSize.x, halfSize.y));
     const float qx = std::abs(p.x) - halfSize.x + radius;
     const float qy = std::abs(p.y) - halfSize.y + radius;
@@ -26,7 +26,7 @@ float roundedBoxDistance(Vector2 p, Vector2 halfSize, float radius) {
 }
 
 // First-order distance to an ellipse: the implicit function over its gradient.
-float ellipseDistance(Vector2 p, Vector2 radii) {
+float EllipseDistance(Vector2 p, Vector2 radii) {
     if (radii.x <= 0 || radii.y <= 0) return 1e9f;
     const float nx = p.x / radii.x, ny = p.y / radii.y;
     const float f = nx * nx + ny * ny - 1;
@@ -35,14 +35,14 @@ float ellipseDistance(Vector2 p, Vector2 radii) {
     return gradient > 1e-6f ? f / gradient : -std::min(radii.x, radii.y);
 }
 
-float segmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     const Vector2 ab = b - a, ap = p - a;
     const float lengthSquared = ab.x * ab.x + ab.y * ab.y;
     const float t = lengthSquared > 0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / lengthSquared, 0.0f, 1.0f) : 0;
     return (ap - ab * t).Magnitude();
 }
 
-Rect boundsOf(std::initializer_list<Vector2> points) {
+Rect BoundsOf(std::initializer_list<Vector2> points) {
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
     for (Vector2 p : points) {
         minX = std::min(minX, p.x), minY = std::min(minY, p.y);
@@ -88,7 +88,7 @@ void PixelCanvas::FillShape(Rect bounds, const Paint& paint, SignedDistance dist
     const int x1 = std::min(width_, int(std::ceil(bounds.xMax())) + 1);
     const int y1 = std::min(height_, int(std::ceil(bounds.yMax())) + 1);
     for (int y = y0; y < y1; ++y) {
-        const Color32 colour = colourAt(paint, bounds, y + 0.5f);
+        const Color32 colour = ColourAt(paint, bounds, y + 0.5f);
         for (int x = x0; x < x1; ++x) {
             // A pixel half inside the edge is half covered.
             const float coverage = std::clamp(0.5f - distance(Vector2(x + 0.5f, y + 0.5f)), 0.0f, 1.0f);
@@ -101,20 +101,20 @@ void PixelCanvas::FillRect(Rect rect, const Paint& paint) { FillRoundedRect(rect
 
 void PixelCanvas::FillRoundedRect(Rect rect, float radius, const Paint& paint) {
     const Vector2 centre = rect.Center(), half(rect.width / 2, rect.height / 2);
-    FillShape(rect, paint, [=](Vector2 p) { return roundedBoxDistance(p - centre, half, radius); });
+    FillShape(rect, paint, [=](Vector2 p) { return RoundedBoxDistance(p - centre, half, radius); });
 }
 
 void PixelCanvas::StrokeRoundedRect(Rect rect, float radius, float thickness, const Paint& paint) {
     const Vector2 centre = rect.Center(), half(rect.width / 2, rect.height / 2);
     FillShape(rect, paint, [=](Vector2 p) {
-        const float d = roundedBoxDistance(p - centre, half, radius);
+        const float d = RoundedBoxDistance(p - centre, half, radius);
         return std::max(d, -d - thickness);
     });
 }
 
 void PixelCanvas::FillEllipse(Rect bounds, const Paint& paint) {
     const Vector2 centre = bounds.Center(), radii(bounds.width / 2, bounds.height / 2);
-    FillShape(bounds, paint, [=](Vector2 p) { return ellipseDistance(p - centre, radii); });
+    FillShape(bounds, paint, [=](Vector2 p) { return EllipseDistance(p - centre, radii); });
 }
 
 void PixelCanvas::FillCircle(Vector2 centre, float radius, const Paint& paint) {
@@ -131,9 +131,9 @@ void PixelCanvas::StrokeCircle(Vector2 centre, float radius, float thickness, co
 
 void PixelCanvas::DrawLine(Vector2 from, Vector2 to, float thickness, const Paint& paint) {
     const float half = thickness / 2;
-    Rect bounds = boundsOf({from, to});
+    Rect bounds = BoundsOf({from, to});
     bounds = {bounds.x - half, bounds.y - half, bounds.width + thickness, bounds.height + thickness};
-    FillShape(bounds, paint, [=](Vector2 p) { return segmentDistance(p, from, to) - half; });
+    FillShape(bounds, paint, [=](Vector2 p) { return SegmentDistance(p, from, to) - half; });
 }
 
 void PixelCanvas::FillTriangle(Vector2 a, Vector2 b, Vector2 c, const Paint& paint) {
@@ -142,7 +142,7 @@ void PixelCanvas::FillTriangle(Vector2 a, Vector2 b, Vector2 c, const Paint& pai
     if (winding == 0) return;
     if (winding < 0) std::swap(b, c);
     const Vector2 corners[3] = {a, b, c};
-    FillShape(boundsOf({a, b, c}), paint, [&corners](Vector2 p) {
+    FillShape(BoundsOf({a, b, c}), paint, [&corners](Vector2 p) {
         float distance = -1e9f;
         for (int i = 0; i < 3; ++i) {
             const Vector2 from = corners[i], to = corners[(i + 1) % 3];

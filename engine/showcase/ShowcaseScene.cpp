@@ -31,7 +31,7 @@ constexpr float PANEL_HEIGHT = 790;
 constexpr float INNER = 600;  // width of the panel's contents
 
 // Anchored to the top centre of its parent, `top` units down from its top edge.
-RectTransform& placeTop(GameObject& object, float top, Vector2 size, float x = 0) {
+RectTransform& PlaceTop(GameObject& object, float top, Vector2 size, float x = 0) {
     RectTransform& rect = Theme::RectOf(object);
     rect.SetAnchors({0.5f, 1}, {0.5f, 1}, {0.5f, 1});
     rect.sizeDelta = size;
@@ -40,7 +40,7 @@ RectTransform& placeTop(GameObject& object, float top, Vector2 size, float x = 0
 }
 
 // Three flat shapes side by side (a disc, a rounded square, a triangle), drawn by code, bottom at the foot.
-Sprite shapesSprite() {
+Sprite ShapesSprite() {
     SceneRenderer* renderer = SceneRenderer::Current();
     if (!renderer) return {};
     auto texture = renderer->Art("showcase.shapes", [] {
@@ -54,7 +54,7 @@ Sprite shapesSprite() {
     return texture ? Sprite::Whole(texture, {0.5f, 0.07f}) : Sprite{};
 }
 
-void buildWorld(Scene& scene, ShowcaseMotion& motion) {
+void BuildWorld(Scene& scene, ShowcaseMotion& motion) {
     GameObject& sky = scene.CreateObject("Sky");
     auto& skySprite = sky.AddComponent<SpriteRenderer>();
     skySprite.sprite = ThemeArt::Background();
@@ -66,7 +66,7 @@ void buildWorld(Scene& scene, ShowcaseMotion& motion) {
 
     GameObject& shapes = scene.CreateObject("Shapes");
     shapes.transform().SetPosition({0, 2.15f, 0});
-    shapes.AddComponent<SpriteRenderer>().sprite = shapesSprite();
+    shapes.AddComponent<SpriteRenderer>().sprite = ShapesSprite();
     motion.figure = &shapes.transform();
 
     GameObject& sparkle = scene.CreateObject("Sparkles");
@@ -105,9 +105,9 @@ void buildWorld(Scene& scene, ShowcaseMotion& motion) {
     motes.sortingOrder = 4;
 }
 
-void buildHud(GameObject& canvas) {
+void BuildHud(GameObject& canvas) {
     Image& bar = Theme::Panel(canvas, "Hud", true);
-    placeTop(bar.gameObject(), 16, {688, 84});
+    PlaceTop(bar.gameObject(), 16, {688, 84});
     struct Counter {
         const char* name;
         Sprite icon;
@@ -131,9 +131,9 @@ void buildHud(GameObject& canvas) {
     }
 }
 
-void buildSwitchRow(GameObject& panel, const std::string& name, const std::string& caption, float top, bool on) {
+void BuildSwitchRow(GameObject& panel, const std::string& name, const std::string& caption, float top, bool on) {
     GameObject& row = Theme::Element(panel, name);
-    placeTop(row, top, {INNER, 64});
+    PlaceTop(row, top, {INNER, 64});
     Label& label = Theme::Text(row, "Caption", caption, Role::Body);
     label.alignment = TextAnchor::MiddleLeft;
     Theme::RectOf(label.gameObject()).Stretch(0, 0, 140, 0);
@@ -141,9 +141,9 @@ void buildSwitchRow(GameObject& panel, const std::string& name, const std::strin
     Theme::RectOf(toggle.gameObject()).Place({1, 0.5f}, Theme::SWITCH);
 }
 
-void buildBars(GameObject& panel, ShowcaseMotion& motion) {
+void BuildBars(GameObject& panel, ShowcaseMotion& motion) {
     GameObject& volumeRow = Theme::Element(panel, "Volume");
-    placeTop(volumeRow, 356, {INNER, 56});
+    PlaceTop(volumeRow, 356, {INNER, 56});
     Label& volumeCaption = Theme::Text(volumeRow, "Caption", "음량 Volume", Role::Body);
     volumeCaption.alignment = TextAnchor::MiddleLeft;
     Theme::RectOf(volumeCaption.gameObject()).Stretch(0, 0, 340, 0);
@@ -153,7 +153,7 @@ void buildBars(GameObject& panel, ShowcaseMotion& motion) {
     volume.SetValue(0.7f);
 
     GameObject& progressRow = Theme::Element(panel, "Progress");
-    placeTop(progressRow, 426, {INNER, 72});
+    PlaceTop(progressRow, 426, {INNER, 72});
     Slider& progress = Theme::Bar(progressRow, "Bar", Theme::DANGER, {490, 48});
     Theme::RectOf(progress.gameObject()).Place({0, 0.5f}, {490, 48});
     Label& progressText = Theme::Text(progress.gameObject(), "Value", "", Role::Small);
@@ -182,9 +182,9 @@ void buildBars(GameObject& panel, ShowcaseMotion& motion) {
     motion.cooldown = &sweep;
 }
 
-void buildList(GameObject& panel) {
+void BuildList(GameObject& panel) {
     Image& well = Theme::Box(panel, "ListWell", Theme::WELL);
-    placeTop(well.gameObject(), 514, {INNER + 32, 256});
+    PlaceTop(well.gameObject(), 514, {INNER + 32, 256});
     Theme::ScrollList list = Theme::MakeScrollList(well.gameObject(), "List", 12, {12, 12, 12, 12});
     Theme::RectOf(list.scroll.gameObject()).Stretch(4, 4, 4, 4);
     struct Row {
@@ -233,13 +233,13 @@ void buildList(GameObject& panel) {
     list.scroll.SetVerticalNormalizedPosition(0.8f);
 }
 
-void buildPanel(GameObject& canvas, ShowcaseMotion& motion) {
+void BuildPanel(GameObject& canvas, ShowcaseMotion& motion) {
     Image& panel = Theme::Panel(canvas, "Widgets");
-    placeTop(panel.gameObject(), PANEL_TOP, {PANEL_WIDTH, PANEL_HEIGHT});
+    PlaceTop(panel.gameObject(), PANEL_TOP, {PANEL_WIDTH, PANEL_HEIGHT});
     GameObject& body = panel.gameObject();
 
     Label& heading = Theme::Text(body, "Heading", "위젯 Widgets", Role::Heading);
-    placeTop(heading.gameObject(), 26, {INNER, 56});
+    PlaceTop(heading.gameObject(), 26, {INNER, 56});
 
     const struct {
         const char* name;
@@ -251,30 +251,30 @@ void buildPanel(GameObject& canvas, ShowcaseMotion& motion) {
                    {"Cancel", "취소 Cancel", Style::Danger, 204}};
     for (const auto& b : buttons) {
         Button& button = Theme::MakeButton(body, b.name, b.caption, b.style, {188, 96});
-        placeTop(button.gameObject(), 98, {188, 96}, b.x);
+        PlaceTop(button.gameObject(), 98, {188, 96}, b.x);
     }
-    buildSwitchRow(body, "Sound", "효과음 Sound effects", 206, true);
-    buildSwitchRow(body, "PowerSave", "절전 모드 Power save", 206 + 72, false);
-    buildBars(body, motion);
-    buildList(body);
+    BuildSwitchRow(body, "Sound", "효과음 Sound effects", 206, true);
+    BuildSwitchRow(body, "PowerSave", "절전 모드 Power save", 206 + 72, false);
+    BuildBars(body, motion);
+    BuildList(body);
 }
 
-void buildShowcase(Scene& scene) {
+void BuildShowcase(Scene& scene) {
     GameObject& director = scene.CreateObject("Showcase");
     auto& motion = director.AddComponent<ShowcaseMotion>();
-    buildWorld(scene, motion);
+    BuildWorld(scene, motion);
 
     GameObject& canvasObject = scene.CreateObject("Canvas");
     canvasObject.AddComponent<RectTransform>().Stretch();
     canvasObject.AddComponent<Canvas>();
-    buildHud(canvasObject);
+    BuildHud(canvasObject);
     Label& title = Theme::Text(canvasObject, "Title", "쇼케이스 Showcase", Role::Title);
-    placeTop(title.gameObject(), 118, {680, 90});
-    buildPanel(canvasObject, motion);
+    PlaceTop(title.gameObject(), 118, {680, 90});
+    BuildPanel(canvasObject, motion);
 }
 
 }  // namespace
 
-void RegisterShowcaseScene(Engine& engine) { engine.RegisterScene("Showcase", buildShowcase); }
+void RegisterShowcaseScene(Engine& engine) { engine.RegisterScene("Showcase", BuildShowcase); }
 
 }  // namespace engine

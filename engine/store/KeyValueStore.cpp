@@ -80,10 +80,18 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 
 bool KeyValueStore::HasKey(std::string_view key) const { return FindPresent(key) != nullptr; }
 
-void KeyValueStore::SetInt(std::string_view key, int64_t value) { Put(key, value); }
+// A value set again unchanged (the whole record, saved every frame while nothing happens)
+// is neither copied nor committed again.
+void KeyValueStore::SetInt(std::string_view key, int64_t value) {
+    const Entry* entry = FindPresent(key);
+    const auto* number = entry ? std::get_if<int64_t>(&entry->value) : nullptr;
+    if (!number || *number != value) Put(key, value);
+}
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    Put(key, std::make_shared<const std::string>(value));
+    const Entry* entry = FindPresent(key);
+    const auto* text = entry ? std::get_if<std::shared_ptr<const std::string>>(&entry->value) : nullptr;
+    if (!text || **text != value) Put(key, std::make_shared<const std::string>(value));
 }
 
 void KeyValueStore::Put(std::string_view key, StoreValue value) {

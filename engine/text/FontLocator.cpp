@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-std::optional<FontFile> matchCovering(const std::string& name, char32_t character) {
+std::optional<FontFile> MatchCovering(const std::string& name, char32_t character) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
     if (!pattern) return std::nullopt;
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -42,7 +42,7 @@ std::optional<FontFile> FontLocator::FindCovering(const std::vector<std::string>
         return std::nullopt;
     }
     for (const std::string& name : patterns) {
-        if (auto found = matchCovering(name, character)) return found;
+        if (auto found = MatchCovering(name, character)) return found;
     }
     return std::nullopt;
 }

@@ -21,17 +21,17 @@ struct Token {
     bool matched = false;
 };
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && equalsIgnoringCase(text.substr(0, prefix.size()), prefix);
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
-std::optional<int> parseSize(std::string_view value) {
+std::optional<int> ParseSize(std::string_view value) {
     double number = 0;
     size_t i = 0;
     for (; i < value.size() && std::isdigit(static_cast<unsigned char>(value[i])); ++i) number = number * 10 + (value[i] - '0');
@@ -47,14 +47,14 @@ std::optional<int> parseSize(std::string_view value) {
 }
 
 // The token of a tag's inside (between < and >), if it is a tag we know.
-std::optional<Token> parseTag(std::string_view inside) {
+std::optional<Token> ParseTag(std::string_view inside) {
     Token token;
     token.isTag = true;
     static constexpr std::array<std::pair<std::string_view, TagKind>, 4> simple = {
         {{"i", TagKind::Italic}, {"b", TagKind::Bold}, {"color", TagKind::Color}, {"size", TagKind::Size}}};
     if (!inside.empty() && inside[0] == '/') {
         for (auto [name, kind] : simple) {
-            if (equalsIgnoringCase(inside.substr(1), name)) {
+            if (EqualsIgnoringCase(inside.substr(1), name)) {
                 token.kind = kind;
                 token.closing = true;
                 return token;
@@ -62,19 +62,19 @@ std::optional<Token> parseTag(std::string_view inside) {
         }
         return std::nullopt;
     }
-    if (equalsIgnoringCase(inside, "i") || equalsIgnoringCase(inside, "b")) {
-        token.kind = equalsIgnoringCase(inside, "i") ? TagKind::Italic : TagKind::Bold;
+    if (EqualsIgnoringCase(inside, "i") || EqualsIgnoringCase(inside, "b")) {
+        token.kind = EqualsIgnoringCase(inside, "i") ? TagKind::Italic : TagKind::Bold;
         return token;
     }
-    if (startsWithIgnoringCase(inside, "color=")) {
+    if (StartsWithIgnoringCase(inside, "color=")) {
         auto color = RichText::ParseColor(inside.substr(6));
         if (!color) return std::nullopt;
         token.kind = TagKind::Color;
         token.color = *color;
         return token;
     }
-    if (startsWithIgnoringCase(inside, "size=")) {
-        auto size = parseSize(inside.substr(5));
+    if (StartsWithIgnoringCase(inside, "size=")) {
+        auto size = ParseSize(inside.substr(5));
         if (!size) return std::nullopt;
         token.kind = TagKind::Size;
         token.size = *size;
@@ -83,7 +83,7 @@ std::optional<Token> parseTag(std::string_view inside) {
     return std::nullopt;
 }
 
-std::vector<Token> tokenize(std::string_view markup) {
+std::vector<Token> Tokenize(std::string_view markup) {
     std::vector<Token> tokens;
     size_t textStart = 0;
     auto flushText = [&](size_t end) {
@@ -97,7 +97,7 @@ std::vector<Token> tokenize(std::string_view markup) {
             // The nearest '>' closes the tag unless another '<' comes first.
             const size_t end = markup.find_first_of("<>", i + 1);
             if (end != std::string_view::npos && markup[end] == '>') {
-                if (auto tag = parseTag(markup.substr(i + 1, end - i - 1))) {
+                if (auto tag = ParseTag(markup.substr(i + 1, end - i - 1))) {
                     flushText(i);
                     tag->raw = markup.substr(i, end - i + 1);
                     tokens.push_back(*tag);
@@ -114,7 +114,7 @@ std::vector<Token> tokenize(std::string_view markup) {
 
 // A close tag closes the latest open tag of its kind still open; whatever is
 // left unpaired stays text.
-void pairTags(std::vector<Token>& tokens) {
+void PairTags(std::vector<Token>& tokens) {
     std::vector<size_t> open;
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (!tokens[i].isTag) continue;
@@ -129,7 +129,7 @@ void pairTags(std::vector<Token>& tokens) {
     }
 }
 
-void append(std::vector<TextSpan>& spans, std::string_view text, const TextSpan& look) {
+void Append(std::vector<TextSpan>& spans, std::string_view text, const TextSpan& look) {
     if (text.empty()) return;
     const bool sameLook = !spans.empty() && spans.back().color == look.color && spans.back().size == look.size &&
                           spans.back().bold == look.bold && spans.back().italic == look.italic;
@@ -140,8 +140,8 @@ void append(std::vector<TextSpan>& spans, std::string_view text, const TextSpan&
 }  // namespace
 
 std::vector<TextSpan> RichText::Parse(std::string_view markup) {
-    std::vector<Token> tokens = tokenize(markup);
-    pairTags(tokens);
+    std::vector<Token> tokens = Tokenize(markup);
+    PairTags(tokens);
     std::vector<Color> colors;
     std::vector<int> sizes;
     int italic = 0, bold = 0;
@@ -153,7 +153,7 @@ std::vector<TextSpan> RichText::Parse(std::string_view markup) {
             if (!sizes.empty()) look.size = sizes.back();
             look.italic = italic > 0;
             look.bold = bold > 0;
-            append(spans, token.raw, look);
+            Append(spans, token.raw, look);
             continue;
         }
         const int step = token.closing ? -1 : 1;
@@ -210,7 +210,7 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
         {"silver", 0xc0c0c0}, {"teal", 0x008080},    {"white", 0xffffff},     {"yellow", 0xffff00},
     }};
     for (auto [name, rgb] : names) {
-        if (equalsIgnoringCase(value, name)) return Color::Hex(rgb);
+        if (EqualsIgnoringCase(value, name)) return Color::Hex(rgb);
     }
     return std::nullopt;
 }

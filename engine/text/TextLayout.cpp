@@ -28,7 +28,7 @@ struct Line {
     int emptySize = 0;  // the height of a line without text comes from this size
 };
 
-size_t codepointLength(unsigned char lead) {
+size_t CodepointLength(unsigned char lead) {
     if (lead < 0x80) return 1;
     if ((lead >> 5) == 0x6) return 2;
     if ((lead >> 4) == 0xE) return 3;
@@ -164,7 +164,7 @@ private:
     void BreakBetweenCharacters(const std::vector<Piece>& word) {
         for (const Piece& piece : word) {
             for (size_t i = 0; i < piece.text.size();) {
-                const size_t length = std::min(codepointLength(static_cast<unsigned char>(piece.text[i])),
+                const size_t length = std::min(CodepointLength(static_cast<unsigned char>(piece.text[i])),
                                                piece.text.size() - i);
                 const std::vector<Piece> character = {{piece.text.substr(i, length), piece.look, 0}};
                 const bool space = piece.text[i] == ' ';
@@ -182,7 +182,7 @@ private:
     bool afterSpace_ = false;
 };
 
-TextLayout buildAtSize(Font& font, const std::vector<TextSpan>& spans, const TextStyle& style, Vector2 box,
+TextLayout BuildAtSize(Font& font, const std::vector<TextSpan>& spans, const TextStyle& style, Vector2 box,
                        int baseSize) {
     TextLayout layout;
     layout.fontSize = baseSize;
@@ -248,14 +248,14 @@ TextLayout buildAtSize(Font& font, const std::vector<TextSpan>& spans, const Tex
 
 TextLayout TextLayout::Build(Font& font, std::string_view text, const TextStyle& style, Vector2 box) {
     const std::vector<TextSpan> spans = style.richText ? RichText::Parse(text) : RichText::Plain(text);
-    TextLayout best = buildAtSize(font, spans, style, box, style.size);
+    TextLayout best = BuildAtSize(font, spans, style, box, style.size);
     if (style.bestFitMinSize <= 0 || best.fits) return best;
     // The largest size that fits, by bisection (a smaller size never needs more room).
     int low = std::min(style.bestFitMinSize, style.size), high = style.size - 1;
-    best = buildAtSize(font, spans, style, box, low);
+    best = BuildAtSize(font, spans, style, box, low);
     while (best.fits && low < high) {
         const int middle = (low + high + 1) / 2;
-        TextLayout attempt = buildAtSize(font, spans, style, box, middle);
+        TextLayout attempt = BuildAtSize(font, spans, style, box, middle);
         if (attempt.fits) {
             best = std::move(attempt);
             low = middle;

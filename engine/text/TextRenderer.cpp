@@ -8,14 +8,14 @@ namespace engine {
 namespace {
 
 template <typename T>
-void appendBytes(std::string& key, const T& value) {
+void AppendBytes(std::string& key, const T& value) {
     char bytes[sizeof(T)];
     std::memcpy(bytes, &value, sizeof(T));
     key.append(bytes, sizeof(T));
 }
 
-void appendColor(std::string& key, Color c) {
-    appendBytes(key, c.r), appendBytes(key, c.g), appendBytes(key, c.b), appendBytes(key, c.a);
+void AppendColor(std::string& key, Color c) {
+    AppendBytes(key, c.r), AppendBytes(key, c.g), AppendBytes(key, c.b), AppendBytes(key, c.a);
 }
 
 Color withAlpha(Color colour, float alpha) { return colour.WithAlpha(colour.a * alpha); }
@@ -26,7 +26,7 @@ TextRenderer::TextRenderer(Renderer& renderer, Font& font) : renderer_(renderer)
 
 const std::shared_ptr<Texture>& TextRenderer::RunTexture(const TextRun& run, int outline) {
     key_.clear();
-    appendBytes(key_, run.size), appendBytes(key_, run.fontStyle), appendBytes(key_, outline);
+    AppendBytes(key_, run.size), AppendBytes(key_, run.fontStyle), AppendBytes(key_, outline);
     key_ += run.text;
     if (auto* cached = textures_.Find(key_)) {
         ++stats_.textureHits;
@@ -71,12 +71,12 @@ void TextRenderer::Draw(const TextLayout& layout, Vector2 origin, const TextEffe
 
 void TextRenderer::DrawText(std::string_view text, const TextStyle& style, Rect box, const TextEffects& effects) {
     key_.clear();
-    appendBytes(key_, style.size), appendColor(key_, style.color);
-    appendBytes(key_, char(style.bold)), appendBytes(key_, char(style.italic));
-    appendBytes(key_, char(style.richText)), appendBytes(key_, char(style.wrap));
-    appendBytes(key_, style.horizontal), appendBytes(key_, style.vertical);
-    appendBytes(key_, style.lineSpacing), appendBytes(key_, style.bestFitMinSize);
-    appendBytes(key_, box.width), appendBytes(key_, box.height);
+    AppendBytes(key_, style.size), AppendColor(key_, style.color);
+    AppendBytes(key_, char(style.bold)), AppendBytes(key_, char(style.italic));
+    AppendBytes(key_, char(style.richText)), AppendBytes(key_, char(style.wrap));
+    AppendBytes(key_, style.horizontal), AppendBytes(key_, style.vertical);
+    AppendBytes(key_, style.lineSpacing), AppendBytes(key_, style.bestFitMinSize);
+    AppendBytes(key_, box.width), AppendBytes(key_, box.height);
     key_ += text;
     const TextLayout* layout = layouts_.Find(key_);
     if (layout) {

@@ -32,7 +32,7 @@ Image& sliced(GameObject& parent, const std::string& name, const Sprite& sprite,
 }
 
 // A clipped view with an empty content rectangle anchored along its top.
-std::pair<ScrollRect&, RectTransform&> scrollView(GameObject& parent, const std::string& name) {
+std::pair<ScrollRect&, RectTransform&> ScrollView(GameObject& parent, const std::string& name) {
     GameObject& view = Theme::Element(parent, name);
     Theme::RectOf(view).sizeDelta = {640, 800};
     // Catches drags between the rows too; invisible.
@@ -229,7 +229,7 @@ Slider& Theme::Bar(GameObject& parent, const std::string& name, Color fill, Vect
 }
 
 Theme::ScrollList Theme::MakeScrollList(GameObject& parent, const std::string& name, float spacing, Padding padding) {
-    auto [scroll, content] = scrollView(parent, name);
+    auto [scroll, content] = ScrollView(parent, name);
     auto& layout = content.gameObject().AddComponent<VerticalLayoutGroup>();
     layout.spacing = spacing;
     layout.padding = padding;
@@ -239,7 +239,7 @@ Theme::ScrollList Theme::MakeScrollList(GameObject& parent, const std::string& n
 
 Theme::ScrollList Theme::MakeScrollGrid(GameObject& parent, const std::string& name, Vector2 cellSize, int columns,
                                         Vector2 spacing, Padding padding) {
-    auto [scroll, content] = scrollView(parent, name);
+    auto [scroll, content] = ScrollView(parent, name);
     auto& grid = content.gameObject().AddComponent<GridLayoutGroup>();
     grid.cellSize = cellSize;
     grid.cellSpacing = spacing;

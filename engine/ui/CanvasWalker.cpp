@@ -14,13 +14,13 @@
 namespace engine {
 namespace {
 
-void collectCanvases(GameObject& object, std::vector<Canvas*>& found) {
+void CollectCanvases(GameObject& object, std::vector<Canvas*>& found) {
     if (!object.activeSelf()) return;
     if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled()) {
         found.push_back(canvas);
         return;
     }
-    for (Transform* child : object.transform().children()) collectCanvases(child->gameObject(), found);
+    for (Transform* child : object.transform().children()) CollectCanvases(child->gameObject(), found);
 }
 
 struct Walker {
@@ -85,7 +85,7 @@ struct Walker {
 
 std::vector<Canvas*> CanvasWalker::Canvases(Scene& scene) {
     std::vector<Canvas*> found;
-    for (GameObject* root : scene.RootObjects()) collectCanvases(*root, found);
+    for (GameObject* root : scene.RootObjects()) CollectCanvases(*root, found);
     std::stable_sort(found.begin(), found.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return found;

@@ -14,13 +14,13 @@ constexpr float STOP_SPEED = 1;  // canvas units per second below which a glide 
 constexpr float SETTLED = 0.5f;  // canvas units of overshoot that count as back at the end
 
 // The pull of the pointer past an end, shrinking the further it goes.
-float rubberBand(float overshoot, float viewSize) {
+float RubberBand(float overshoot, float viewSize) {
     if (viewSize <= 0) return 0;
     return (1 - 1 / (std::abs(overshoot) * 0.55f / viewSize + 1)) * viewSize * (overshoot < 0 ? -1.0f : 1.0f);
 }
 
 // Rectangles are worked out in floats, so a hair past an end counts as at it.
-float overshootOf(float offset, float scrollable) {
+float OvershootOf(float offset, float scrollable) {
     constexpr float HAIR = 0.001f;
     if (offset < -HAIR) return offset;
     if (offset > scrollable + HAIR) return offset - scrollable;
@@ -64,7 +64,7 @@ void ScrollRect::MoveBy(Vector2 offsetDelta) {
 
 Vector2 ScrollRect::Overshoot() const {
     const Vector2 offset = Offset(), scrollable = Scrollable();
-    return {horizontal ? overshootOf(offset.x, scrollable.x) : 0, vertical ? overshootOf(offset.y, scrollable.y) : 0};
+    return {horizontal ? OvershootOf(offset.x, scrollable.x) : 0, vertical ? OvershootOf(offset.y, scrollable.y) : 0};
 }
 
 void ScrollRect::ClampToEnds() { MoveBy(Overshoot() * -1); }
@@ -113,8 +113,8 @@ void ScrollRect::Drag(Vector2 screenDelta) {
     const Rect view = ViewRect();
     Vector2 shown = dragOffset_;
     if (elastic) {
-        shown.x = std::clamp(dragOffset_.x, 0.0f, scrollable.x) + rubberBand(overshootOf(dragOffset_.x, scrollable.x), view.width);
-        shown.y = std::clamp(dragOffset_.y, 0.0f, scrollable.y) + rubberBand(overshootOf(dragOffset_.y, scrollable.y), view.height);
+        shown.x = std::clamp(dragOffset_.x, 0.0f, scrollable.x) + RubberBand(OvershootOf(dragOffset_.x, scrollable.x), view.width);
+        shown.y = std::clamp(dragOffset_.y, 0.0f, scrollable.y) + RubberBand(OvershootOf(dragOffset_.y, scrollable.y), view.height);
     } else {
         shown = {std::clamp(dragOffset_.x, 0.0f, scrollable.x), std::clamp(dragOffset_.y, 0.0f, scrollable.y)};
     }

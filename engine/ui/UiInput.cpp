@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // The first handler at or above the object that takes presses now.
-PointerHandler* handlerAbove(GameObject& object) {
+PointerHandler* HandlerAbove(GameObject& object) {
     for (Transform* at = &object.transform(); at; at = at->parent()) {
         for (const auto& component : at->gameObject().components()) {
             auto* handler = dynamic_cast<PointerHandler*>(component.get());
@@ -61,7 +61,7 @@ PointerHit UiInput::Raycast(Vector2 screen) {
     if (!Engine::HasInstance()) return PointerHit::Miss();
     Graphic* graphic = TopmostGraphic(Engine::Instance().scene(), screen);
     if (!graphic) return PointerHit::Miss();
-    PointerHandler* handler = handlerAbove(graphic->gameObject());
+    PointerHandler* handler = HandlerAbove(graphic->gameObject());
     return handler ? PointerHit::On(*handler) : PointerHit::Blocked();
 }
 

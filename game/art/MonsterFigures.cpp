@@ -15,7 +15,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Color32 WHITE = Color32::Hex(0xffffff);
 constexpr Color32 BONE_WHITE = Color32::Hex(0xfffbe8);
 constexpr Color32 HOLLOW = Color32::Hex(0x1a1428);
 constexpr float PI = std::numbers::pi_v<float>;

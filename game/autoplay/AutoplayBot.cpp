@@ -52,6 +52,8 @@ bool StillThere(const Unit& unit, int32_t number) {
     return Game::Instance && Game::Instance->IsOnField(unit) && unit.Number == number;
 }
 
+// An ad asked for shows within this long, or not at all.
+constexpr double AD_SHEET_WAIT_SECONDS = 5;
 // A pair whose merge failed is tried again after this long.
 constexpr double FAILED_MERGE_PAUSE_SECONDS = 10;
 // Frames the finger rests at the end of a scroll before letting go, so that the list does not fling on.
@@ -123,7 +125,11 @@ bool AutoplayBot::Reborn() {
 
 bool AutoplayBot::AnswerServiceSheet() {
     StandInSheetHost* sheets = StandInSheetHost::Instance;
-    if (!sheets || !sheets->IsShowing() || sheets->Buttons().empty() || !sheets->Shown()) return false;
+    if (!sheets || !sheets->IsShowing() || sheets->Buttons().empty() || !sheets->Shown()) {
+        // No ad was ready (the game said so in a toast): the next sheet is not that ad.
+        if (watchingAd_ && engine::Time::TimeSinceStart() - adAskedAt_ > AD_SHEET_WAIT_SECONDS) watchingAd_ = false;
+        return false;
+    }
     const std::vector<StandInSheetButton>& answers = sheets->Shown()->buttons;
     // An ad the bot asked for is watched to its end: it waits while the sheet offers only to skip,
     // and closes it once the reward is earned (the sheet's one main button).
@@ -148,6 +154,7 @@ bool AutoplayBot::AnswerDialog() {
     }
     if (asked_ && Press(dialog->yesButton)) {
         watchingAd_ = asked_->currency == "ad";
+        adAskedAt_ = engine::Time::TimeSinceStart();
         recorder_.RecordPurchase(engine::Time::TimeSinceStart(), *asked_);
         asked_.reset();
         return true;
@@ -256,6 +263,7 @@ bool AutoplayBot::Shop() {
         asked_ = purchase;
     } else {
         watchingAd_ = purchase.currency == "ad";
+        adAskedAt_ = engine::Time::TimeSinceStart();
         recorder_.RecordPurchase(engine::Time::TimeSinceStart(), purchase);
     }
     return true;

@@ -70,6 +70,7 @@ private:
     std::optional<PacingPurchase> asked_;
     bool rebornAsked_ = false;
     bool watchingAd_ = false;  // an ad it asked for is on its way or on screen
+    double adAskedAt_ = 0;
     // Heroes of a pair that would not merge, and when they may be tried again.
     std::vector<std::pair<const Unit*, double>> failedMerges_;
 };

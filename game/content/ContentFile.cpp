@@ -32,7 +32,7 @@ nlohmann::json ContentFile::Read(const std::filesystem::path& folder, std::strin
     text << file.rdbuf();
     try {
         return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // a syntax error, or a number out of range
         throw ContentError({name + ": invalid JSON: " + WithoutExceptionTag(error.what())});
     }
 }

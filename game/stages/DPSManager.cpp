@@ -62,15 +62,15 @@ engine::Routine DPSManager::Sample() {
 }
 
 void DPSManager::Tick() {
-    if (logged == COUNT_USE_DAMAGE) {
-        oldest = (oldest + 1) % COUNT_USE_DAMAGE;
-        --logged;
+    if (logged_ == COUNT_USE_DAMAGE) {
+        oldest_ = (oldest_ + 1) % COUNT_USE_DAMAGE;
+        --logged_;
     }
-    damageLog[(oldest + logged) % COUNT_USE_DAMAGE] = damage;
-    ++logged;
+    damageLog[(oldest_ + logged_) % COUNT_USE_DAMAGE] = damage;
+    ++logged_;
     float sum = 0;
-    for (size_t i = 0; i < logged; ++i) sum += damageLog[(oldest + i) % COUNT_USE_DAMAGE];
-    m_dps = sum / static_cast<float>(logged);
+    for (size_t i = 0; i < logged_; ++i) sum += damageLog[(oldest_ + i) % COUNT_USE_DAMAGE];
+    m_dps = sum / static_cast<float>(logged_);
 
     ShowDps(0);
     damage = 0;
@@ -86,8 +86,8 @@ void DPSManager::Tick() {
 }
 
 void DPSManager::ResetDPS() {
-    oldest = 0;
-    logged = 0;
+    oldest_ = 0;
+    logged_ = 0;
     m_dps = 0;
     maxDps = 0;
     ShowDps(1);

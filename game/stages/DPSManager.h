@@ -48,10 +48,10 @@ private:
     float m_dps = 0;
     float damage = 0;
     float maxDps = 0;
-    // The samples as a ring, oldest at `oldest`: a tick allocates nothing.
+    // The samples as a ring, oldest at `oldest_`: a tick allocates nothing.
     std::array<float, COUNT_USE_DAMAGE> damageLog{};
-    size_t oldest = 0;
-    size_t logged = 0;
+    size_t oldest_ = 0;
+    size_t logged_ = 0;
 };
 
 }  // namespace game

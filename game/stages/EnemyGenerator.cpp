@@ -72,9 +72,9 @@ engine::Routine EnemyGenerator::RequestReview() {
         engine::Log::Info("Review request failed: " + std::string(platform::ToString(request.code)));
         co_return;
     }
-    reviewInfo = request.info;
-    const platform::ReviewErrorCode launched = co_await ReviewAwaitable::Launch(*reviewManager, *reviewInfo);
-    reviewInfo.reset();
+    reviewInfo_ = request.info;
+    const platform::ReviewErrorCode launched = co_await ReviewAwaitable::Launch(*reviewManager, *reviewInfo_);
+    reviewInfo_.reset();
     if (launched != platform::ReviewErrorCode::NoError) {
         engine::Log::Info("Review launch failed: " + std::string(platform::ToString(launched)));
         co_return;

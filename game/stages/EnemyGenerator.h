@@ -49,7 +49,7 @@ protected:
 private:
     engine::Routine RequestReview();
 
-    std::optional<platform::ReviewInfo> reviewInfo;
+    std::optional<platform::ReviewInfo> reviewInfo_;
     engine::RoutineHandle reviewRoutine_;
 };
 

@@ -12,11 +12,11 @@ namespace game {
 void StageCaption::LateUpdate() {
     const EnemyGenerator* enemies = EnemyGenerator::Instance;
     if (!enemies || !stageText || !nameText) return;
-    if (enemies->CurrentEnemy == shown && enemies->CurrentEnemyNumber == shownNumber) return;
-    shown = enemies->CurrentEnemy;
-    shownNumber = enemies->CurrentEnemyNumber;
-    stageText->SetText(LanguageManager::Instance->ChoiceKoEn("스테이지 ", "Stage ") + std::to_string(shownNumber + 1));
-    nameText->SetText(shown ? shown->Name() : "");
+    if (enemies->CurrentEnemy == shown_ && enemies->CurrentEnemyNumber == shownNumber_) return;
+    shown_ = enemies->CurrentEnemy;
+    shownNumber_ = enemies->CurrentEnemyNumber;
+    stageText->SetText(LanguageManager::Instance->ChoiceKoEn("스테이지 ", "Stage ") + std::to_string(shownNumber_ + 1));
+    nameText->SetText(shown_ ? shown_->Name() : "");
 }
 
 }  // namespace game

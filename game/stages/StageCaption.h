@@ -23,8 +23,8 @@ protected:
     void LateUpdate() override;
 
 private:
-    const Enemy* shown = nullptr;
-    int32_t shownNumber = -1;
+    const Enemy* shown_ = nullptr;
+    int32_t shownNumber_ = -1;
 };
 
 }  // namespace game

@@ -44,6 +44,8 @@ engine::GameObject& Row(engine::GameObject& window, const char* name, int index,
 engine::Toggle& SwitchRow(engine::GameObject& window, const char* name, int index, const char* ko, const char* en,
                           OptionManager& options, void (OptionManager::*handler)(bool)) {
     engine::GameObject& row = Row(window, name, index, ko, en);
+    // A switch is narrower than the language buttons: its caption may use the room up to it.
+    Theme::RectOf(*row.Find("Caption")).Stretch(0, 0, Theme::SWITCH.x + Theme::SPACING, 0);
     engine::Toggle& toggle = Theme::Switch(row, "Switch");
     engine::RectTransform& rect = Theme::RectOf(toggle.gameObject());
     rect.SetAnchors({1, 0.5f}, {1, 0.5f}, {1, 0.5f});

@@ -16,7 +16,7 @@ namespace {
 constexpr int64_t INT64_MAXIMUM = std::numeric_limits<int64_t>::max();
 constexpr int64_t INT64_MINIMUM = std::numeric_limits<int64_t>::min();
 
-nlohmann::json parsed(std::string_view text) {
+nlohmann::json Parsed(std::string_view text) {
     std::string error;
     auto value = JsonReader::Parse(text, error);
     EXPECT_TRUE(value) << text << ": " << error;
@@ -60,15 +60,15 @@ TEST(JsonReaderTest, EveryNumberFormReadsAsIntAndFloat) {
         {"-1e300", INT64_MINIMUM, -FLT_MAX},
     };
     for (const auto& c : cases) {
-        const nlohmann::json value = parsed(c.text);
+        const nlohmann::json value = Parsed(c.text);
         EXPECT_EQ(JsonReader::ToInt(value), c.asInt) << c.text;
         const auto asFloat = JsonReader::ToFloat(value);
         ASSERT_TRUE(asFloat) << c.text;
         EXPECT_EQ(std::bit_cast<uint32_t>(*asFloat), std::bit_cast<uint32_t>(c.asFloat)) << c.text;
     }
     for (const char* text : {R"("5")", "true", "null", "[]", "{}"}) {
-        EXPECT_FALSE(JsonReader::ToInt(parsed(text))) << text;
-        EXPECT_FALSE(JsonReader::ToFloat(parsed(text))) << text;
+        EXPECT_FALSE(JsonReader::ToInt(Parsed(text))) << text;
+        EXPECT_FALSE(JsonReader::ToFloat(Parsed(text))) << text;
     }
 }
 
@@ -87,7 +87,7 @@ TEST(JsonReaderTest, WrittenFloatsReadBackBitForBit) {
         for (const float value : values) w.Float(value);
         w.EndArray();
     }
-    const nlohmann::json array = parsed(text);
+    const nlohmann::json array = Parsed(text);
     ASSERT_EQ(array.size(), values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto back = JsonReader::ToFloat(array[i]);
@@ -123,7 +123,7 @@ TEST(JsonReaderTest, ReadsBackARecordTheWriterWrote) {
         w.EndArray();
         w.EndObject();
     }
-    const nlohmann::json record = parsed(text);
+    const nlohmann::json record = Parsed(text);
     EXPECT_EQ(JsonReader::GetInt(record, "Gold", 0), INT64_MAXIMUM);
     EXPECT_EQ(JsonReader::GetInt(record, "RebornCount", 0), -1);
     const nlohmann::json* improvement = JsonReader::Find(record, "TotalImprovement");
@@ -137,7 +137,7 @@ TEST(JsonReaderTest, ReadsBackARecordTheWriterWrote) {
 }
 
 TEST(JsonReaderTest, MissingOrMistypedFieldsGiveTheFallback) {
-    const nlohmann::json record = parsed(R"({"Gold":"lots","Found":1,"Name":5,"Rate":null,"Nested":{"Gem":3}})");
+    const nlohmann::json record = Parsed(R"({"Gold":"lots","Found":1,"Name":5,"Rate":null,"Nested":{"Gem":3}})");
     EXPECT_EQ(JsonReader::GetInt(record, "Gold", 2000), 2000);
     EXPECT_EQ(JsonReader::GetInt(record, "Gem", 10), 10) << "fields are looked up on this level only";
     EXPECT_TRUE(JsonReader::GetBool(record, "Found", true));
@@ -145,8 +145,8 @@ TEST(JsonReaderTest, MissingOrMistypedFieldsGiveTheFallback) {
     EXPECT_EQ(JsonReader::GetString(record, "Name", "none"), "none");
     EXPECT_EQ(JsonReader::GetFloat(record, "Rate", 0.5f), 0.5f);
     EXPECT_EQ(JsonReader::Find(record, "Absent"), nullptr);
-    EXPECT_EQ(JsonReader::GetInt(parsed("[1,2]"), "Gold", 7), 7);
-    EXPECT_EQ(JsonReader::GetInt(parsed("3"), "Gold", 7), 7);
+    EXPECT_EQ(JsonReader::GetInt(Parsed("[1,2]"), "Gold", 7), 7);
+    EXPECT_EQ(JsonReader::GetInt(Parsed("3"), "Gold", 7), 7);
 }
 
 }  // namespace

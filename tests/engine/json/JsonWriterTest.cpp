@@ -10,13 +10,13 @@
 namespace engine {
 namespace {
 
-std::string floatText(float value) {
+std::string FloatText(float value) {
     std::string out;
     JsonWriter(out).Float(value);
     return out;
 }
 
-std::string stringText(std::string_view value) {
+std::string StringText(std::string_view value) {
     std::string out;
     JsonWriter(out).String(value);
     return out;
@@ -68,13 +68,13 @@ TEST(JsonWriterTest, FloatsTakeTheirShortestRoundTripForm) {
         {100.0f, "100"},         {16777216.0f, "16777216"},
         {FLT_MAX, "3.4028235e+38"}, {std::numeric_limits<float>::denorm_min(), "1e-45"},
     };
-    for (const auto& c : cases) EXPECT_EQ(floatText(c.value), c.text) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(FloatText(c.value), c.text) << c.text;
 }
 
 TEST(JsonWriterTest, NumbersThatJsonCannotHoldBecomeReadableOnes) {
-    EXPECT_EQ(floatText(std::nanf("")), "0");
-    EXPECT_EQ(floatText(std::numeric_limits<float>::infinity()), "3.4028235e+38");
-    EXPECT_EQ(floatText(-std::numeric_limits<float>::infinity()), "-3.4028235e+38");
+    EXPECT_EQ(FloatText(std::nanf("")), "0");
+    EXPECT_EQ(FloatText(std::numeric_limits<float>::infinity()), "3.4028235e+38");
+    EXPECT_EQ(FloatText(-std::numeric_limits<float>::infinity()), "-3.4028235e+38");
 }
 
 TEST(JsonWriterTest, IntsAreExactAcrossTheWhole64BitRange) {
@@ -109,7 +109,7 @@ TEST(JsonWriterTest, StringsAreEscapedAndKeptValidUtf8) {
         {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // a lone surrogate
         {"\xF4\x90\x80\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // past U+10FFFF
     };
-    for (const auto& c : cases) EXPECT_EQ(stringText(c.value), c.text) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(StringText(c.value), c.text) << c.text;
 
     std::string out;
     JsonWriter w(out);

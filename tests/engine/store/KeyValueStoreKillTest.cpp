@@ -35,14 +35,14 @@ constexpr const char* CHILD_VARIABLE = "HEROFOLD_STORE_KILL_CHILD";
 constexpr std::size_t PAYLOAD_BYTES = 50'000;
 constexpr int ROUNDS = 120;
 
-uint64_t fnv1a(std::string_view bytes) {
+uint64_t Fnv1a(std::string_view bytes) {
     uint64_t hash = 14695981039346656037ull;
     for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     return hash;
 }
 
 // "counter=<n>;<payload that depends on n>;sum=<hash of all before>"
-std::string makeRecord(int64_t counter) {
+std::string MakeRecord(int64_t counter) {
     std::string record = "counter=" + std::to_string(counter) + ";";
     uint64_t state = static_cast<uint64_t>(counter) * 0x9E3779B97F4A7C15ull + 1;
     for (std::size_t i = 0; i < PAYLOAD_BYTES; ++i) {
@@ -51,23 +51,23 @@ std::string makeRecord(int64_t counter) {
         state ^= state << 17;
         record += static_cast<char>('a' + state % 26);
     }
-    return record + ";sum=" + std::to_string(fnv1a(record));
+    return record + ";sum=" + std::to_string(Fnv1a(record));
 }
 
 // The counter a record was made for, or nothing when it is not whole.
-std::optional<int64_t> recordCounter(const std::string& record) {
+std::optional<int64_t> RecordCounter(const std::string& record) {
     const std::size_t sumAt = record.rfind(";sum=");
     if (sumAt == std::string::npos || record.compare(0, 8, "counter=") != 0) return std::nullopt;
-    if (record.substr(sumAt + 5) != std::to_string(fnv1a(std::string_view(record).substr(0, sumAt)))) {
+    if (record.substr(sumAt + 5) != std::to_string(Fnv1a(std::string_view(record).substr(0, sumAt)))) {
         return std::nullopt;
     }
     int64_t counter = 0;
     std::from_chars(record.data() + 8, record.data() + record.size(), counter);
-    if (record != makeRecord(counter)) return std::nullopt;
+    if (record != MakeRecord(counter)) return std::nullopt;
     return counter;
 }
 
-void report(int64_t counter) {
+void Report(int64_t counter) {
     [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, &counter, sizeof counter);
 }
 
@@ -77,13 +77,13 @@ void report(int64_t counter) {
     Log::SetQuiet(true);
     KeyValueStore store(path);
     int64_t counter = store.GetInt("counter");
-    report(counter);
+    Report(counter);
     for (;;) {
         ++counter;
-        store.SetString("record", makeRecord(counter));
+        store.SetString("record", MakeRecord(counter));
         store.SetInt("counter", counter);
         store.Save();
-        if (counter % 8 == 0 && store.SaveBlocking()) report(counter);
+        if (counter % 8 == 0 && store.SaveBlocking()) Report(counter);
     }
 }
 
@@ -181,7 +181,7 @@ TEST(KeyValueStoreKillTest, KilledWriterNeverLeavesATornOrOlderValue) {
         if (counter == 0) {
             EXPECT_FALSE(store.HasKey("record"));
         } else {
-            const auto recorded = recordCounter(store.GetString("record"));
+            const auto recorded = RecordCounter(store.GetString("record"));
             ASSERT_TRUE(recorded) << "torn record at counter " << counter;
             ASSERT_EQ(*recorded, counter) << "record and counter come from different saves";
         }

@@ -196,6 +196,26 @@ TEST_F(KeyValueStoreTest, SavesKeepComingButCommitsComeAtABoundedRate) {
     EXPECT_EQ(KeyValueStore(path_).GetInt("gold"), saves) << "the newest value is committed";
 }
 
+TEST_F(KeyValueStoreTest, ValuesSetAgainUnchangedAreNotCommittedAgain) {
+    KeyValueStore store(path_);
+    store.SetString("record", std::string(5'000, 'r'));
+    store.SetInt("gold", 10);
+    ASSERT_TRUE(store.SaveBlocking());
+    const uint64_t commits = store.Commits();
+    for (int frame = 0; frame < 5; ++frame) {
+        store.SetString("record", std::string(5'000, 'r'));
+        store.SetInt("gold", 10);
+        store.Save();
+    }
+    ASSERT_TRUE(store.SaveBlocking());
+    EXPECT_EQ(store.Commits(), commits) << "nothing changed, nothing written";
+
+    store.SetInt("gold", 11);
+    ASSERT_TRUE(store.SaveBlocking());
+    EXPECT_EQ(store.Commits(), commits + 1);
+    EXPECT_EQ(KeyValueStore(path_).GetInt("gold"), 11);
+}
+
 TEST_F(KeyValueStoreTest, CommitThatFailsIsRetriedByTheNextSave) {
     KeyValueStore store(path_);
     store.SetInt("gold", 1);

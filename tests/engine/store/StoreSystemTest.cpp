@@ -20,7 +20,7 @@ std::string writtenAt;  // the phase of the frame in which the record was writte
 std::string phase;
 
 // The whole "game" in one key, as the real save record is.
-void writeRecord() {
+void WriteRecord() {
     ++writes;
     writtenAt = phase;
     StoreSystem::Store().SetInt("hits", hits);
@@ -37,7 +37,7 @@ protected:
         phase = "Update";
         for (int i = 0; i < hitsPerFrame; ++i) {
             ++hits;
-            StoreSystem::SaveAtFrameEnd(&writeRecord);
+            StoreSystem::SaveAtFrameEnd(&WriteRecord);
         }
         if (pauseMidFrame) Engine::Instance().SetApplicationPaused(true);
     }
@@ -45,7 +45,7 @@ protected:
 };
 
 // What another connection sees in the file right now.
-int64_t committedHits(const std::string& path) {
+int64_t CommittedHits(const std::string& path) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* select = nullptr;
@@ -87,7 +87,7 @@ TEST_F(StoreSystemTest, SavesAskedForInAFrameAreWrittenOnceAtItsEnd) {
 
 TEST_F(StoreSystemTest, OutsideAFrameASaveIsWrittenAtOnce) {
     hits = 7;
-    StoreSystem::SaveAtFrameEnd(&writeRecord);
+    StoreSystem::SaveAtFrameEnd(&WriteRecord);
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(StoreSystem::Store().GetInt("hits"), 7);
 }
@@ -96,7 +96,7 @@ TEST_F(StoreSystemTest, APauseMidFrameMakesTheFramesSavesDurableFirst) {
     striker->pauseMidFrame = true;
     engine.RunFrames(1);
     EXPECT_EQ(writes, 1);
-    EXPECT_EQ(committedHits(path), 50) << "the pause's blocking save held the hits asked for before it";
+    EXPECT_EQ(CommittedHits(path), 50) << "the pause's blocking save held the hits asked for before it";
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ TEST_P(PacingTest, FirstRebornInTimeAndNoJam) {
         EXPECT_GT(log.firstMerge, 0);
         EXPECT_LE(log.firstMerge, 15);
         EXPECT_LE(log.longestQuietFirstTenMinutes.seconds, 30) << "from " << log.longestQuietFirstTenMinutes.start << " s";
+        // Through all its runs, never three minutes without a kill (a new stage), a merge, a new hero or a purchase.
+        EXPECT_LE(log.longestQuiet.seconds, 3 * MINUTE) << "from " << log.longestQuiet.start << " s";
     }
 }
 

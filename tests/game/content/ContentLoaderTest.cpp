@@ -243,5 +243,15 @@ TEST_F(ContentLoaderTest, MissingAndUnreadableFilesNameThemselvesAndEveryBrokenF
         << problems[1];
 }
 
+// Found by fuzzing: a number beyond a double's range is not a syntax error to the parser, and it
+// ended the process.
+TEST_F(ContentLoaderTest, NumberBeyondTheRangeIsAProblemOfItsFile) {
+    const auto folder = Write(Fixture());
+    std::ofstream(folder / "prices.json") << "{\"BattleGold\": [1e999]}";
+    const auto problems = LoadProblems(folder);
+    ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+    EXPECT_TRUE(problems[0].starts_with("content/prices.json: invalid JSON: number overflow")) << problems[0];
+}
+
 }  // namespace
 }  // namespace game

@@ -127,6 +127,7 @@ TEST(PersistentDataTest, ErrorNamesTheFieldThatCannotBeRead) {
 // A record that reads well may still hold numbers no game can reach; each must be held where the
 // game can use it, or the game crashes or wedges at every start.
 struct RangeCase {
+    const char* name;
     const char* pointer;
     nlohmann::json stored;
     std::function<double(const PersistentData&)> read;
@@ -149,30 +150,30 @@ TEST_P(PersistentDataRangeTest, OutOfRangeValueIsHeldAndLogged) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PersistentDataRangeTest,
     testing::Values(
-        RangeCase{"/Gold", -50, [](const PersistentData& r) { return r.Gold; }, 0},
-        RangeCase{"/Gem", -1, [](const PersistentData& r) { return r.Gem; }, 0},
-        RangeCase{"/RebornCount", -1, [](const PersistentData& r) { return r.RebornCount; }, 0},
-        RangeCase{"/RebornCount", INT32_MIN, [](const PersistentData& r) { return r.RebornCount; }, 0},
-        RangeCase{"/RebornCount", 1e12, [](const PersistentData& r) { return r.RebornCount; }, 100},
-        RangeCase{"/RebornPoint", -9, [](const PersistentData& r) { return r.RebornPoint; }, 0},
-        RangeCase{"/EnemyNumber", -3, [](const PersistentData& r) { return r.EnemyNumber; }, 0},
-        RangeCase{"/EnemyHealth", -8, [](const PersistentData& r) { return r.EnemyHealth; }, -1},
-        RangeCase{"/TotalImprovement/maxUnitCount", INT32_MAX,
+        RangeCase{"NegativeGold", "/Gold", -50, [](const PersistentData& r) { return r.Gold; }, 0},
+        RangeCase{"NegativeGems", "/Gem", -1, [](const PersistentData& r) { return r.Gem; }, 0},
+        RangeCase{"RebornCountMinusOne", "/RebornCount", -1, [](const PersistentData& r) { return r.RebornCount; }, 0},
+        RangeCase{"RebornCountLowest", "/RebornCount", INT32_MIN, [](const PersistentData& r) { return r.RebornCount; }, 0},
+        RangeCase{"RebornCountHuge", "/RebornCount", 1e12, [](const PersistentData& r) { return r.RebornCount; }, 100},
+        RangeCase{"NegativeRebornPoint", "/RebornPoint", -9, [](const PersistentData& r) { return r.RebornPoint; }, 0},
+        RangeCase{"StageBeforeTheFirst", "/EnemyNumber", -3, [](const PersistentData& r) { return r.EnemyNumber; }, 0},
+        RangeCase{"HealthBelowNone", "/EnemyHealth", -8, [](const PersistentData& r) { return r.EnemyHealth; }, -1},
+        RangeCase{"PopulationHuge", "/TotalImprovement/maxUnitCount", INT32_MAX,
                   [](const PersistentData& r) { return r.TotalImprovement->maxUnitCount; }, 500},
-        RangeCase{"/TotalImprovement/maxUnitCount", -2,
+        RangeCase{"PopulationNegative", "/TotalImprovement/maxUnitCount", -2,
                   [](const PersistentData& r) { return r.TotalImprovement->maxUnitCount; }, 5},
-        RangeCase{"/TotalImprovement/spawnTime", 0,
+        RangeCase{"SpawnTimeZero", "/TotalImprovement/spawnTime", 0,
                   [](const PersistentData& r) { return r.TotalImprovement->spawnTime; }, 0.1f},
-        RangeCase{"/TotalImprovement/criticalRate", 1e39,
+        RangeCase{"CriticalRateHuge", "/TotalImprovement/criticalRate", 1e39,
                   [](const PersistentData& r) { return r.TotalImprovement->criticalRate; }, 100},
-        RangeCase{"/TotalImprovement/attackPower", -1000,
+        RangeCase{"AttackPowerNegative", "/TotalImprovement/attackPower", -1000,
                   [](const PersistentData& r) { return r.TotalImprovement->attackPower; }, 0},
-        RangeCase{"/TimedItemStatus/gemTimePassed", -5,
+        RangeCase{"PassedTimeNegative", "/TimedItemStatus/gemTimePassed", -5,
                   [](const PersistentData& r) { return r.TimedItemStatus->gemTimePassed; }, 0},
-        RangeCase{"/HeroProfiles/0/Level", -4, [](const PersistentData& r) { return r.HeroProfiles[0].Level; }, 0},
-        RangeCase{"/ItemProfiles/0/Level", INT32_MAX,
+        RangeCase{"HeroLevelNegative", "/HeroProfiles/0/Level", -4, [](const PersistentData& r) { return r.HeroProfiles[0].Level; }, 0},
+        RangeCase{"ItemLevelHuge", "/ItemProfiles/0/Level", INT32_MAX,
                   [](const PersistentData& r) { return r.ItemProfiles[0].Level; }, 1'000'000},
-        RangeCase{"/UnitData/0/RemainAttackTime", -2,
+        RangeCase{"WaitNegative", "/UnitData/0/RemainAttackTime", -2,
                   [](const PersistentData& r) { return r.UnitData[0].RemainAttackTime; }, 0}),
     // The field's path, and the case's place among those of the same field.
     [](const testing::TestParamInfo<RangeCase>& info) {

@@ -46,6 +46,7 @@ constexpr float OLD_RUN_ATTACK = 123;
 constexpr int32_t REBORN_COUNT_WRAP = 50;
 // Long enough that some kills land after the child's first REBORN has been stored, also on a loaded
 // machine where starting the child takes most of a second and the store commits a few times a second.
+constexpr auto NEW_RUN_DWELL = std::chrono::milliseconds(400);
 constexpr auto LONGEST_WAIT = std::chrono::milliseconds(2000);
 
 std::string StorePath(const std::filesystem::path& folder) { return engine::KeyValueStore::DefaultPath(folder.string()); }
@@ -91,6 +92,9 @@ TEST(RebornKillChild, DISABLED_RebornsUntilKilled) {
         ConfirmationDialog::Instance->okButton->Click();
         while (game.rebornCount == before) frames(1);
         frames(std::uniform_int_distribution<int>(10, 60)(random));
+        // The store commits the newest record a few times a second: a new run left for less than that
+        // would only ever be overwritten by the next marked old run, never stored.
+        std::this_thread::sleep_for(NEW_RUN_DWELL);
     }
 }
 
