@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonNumbers.h"
+
 namespace platform {
 
 AdViewLog::AdViewLog(const std::filesystem::path& dataFolder, const std::string& network)
@@ -11,8 +13,8 @@ AdViewLog::AdViewLog(const std::filesystem::path& dataFolder, const std::string&
     try {
         std::map<std::string, AdViewCounts> counts;
         for (const auto& [adUnit, entry] : document->at("adUnits").items()) {
-            counts[adUnit] = {entry.at("shown").get<int>(), entry.at("completed").get<int>(),
-                              entry.at("skipped").get<int>(), entry.at("failed").get<int>()};
+            counts[adUnit] = {WholeNumberAt<int>(entry, "shown"), WholeNumberAt<int>(entry, "completed"),
+                              WholeNumberAt<int>(entry, "skipped"), WholeNumberAt<int>(entry, "failed")};
         }
         counts_ = std::move(counts);
     } catch (const nlohmann::json::exception&) {

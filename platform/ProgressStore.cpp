@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonNumbers.h"
+
 namespace platform {
 
 ProgressStore::ProgressStore(const std::filesystem::path& dataFolder,
@@ -85,10 +87,10 @@ void ProgressStore::Load() {
         std::map<std::string, int64_t> bestScores;
         std::map<std::string, Progress> progress;
         for (const auto& [id, score] : document->at("leaderboards").items()) {
-            bestScores[id] = score.get<int64_t>();
+            bestScores[id] = WholeNumber<int64_t>(score);
         }
         for (const auto& [id, entry] : document->at("achievements").items()) {
-            progress[id] = {entry.at("steps").get<int>(), entry.at("unlocked").get<bool>()};
+            progress[id] = {WholeNumberAt<int>(entry, "steps"), entry.at("unlocked").get<bool>()};
         }
         bestScores_ = std::move(bestScores);
         progress_ = std::move(progress);

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/Base64.h"
+#include "platform/JsonNumbers.h"
 
 namespace platform {
 
@@ -116,9 +117,9 @@ SavedGameStore::Version SavedGameStore::VersionFromJson(const nlohmann::json& en
     auto content = Base64::Decode(entry.at("content").get<std::string>());
     if (!content) throw std::runtime_error("content is not Base64");
     return {std::move(*content), entry.at("description").get<std::string>(),
-            milliseconds(entry.at("playedTimeMs").get<int64_t>()),
-            system_clock::time_point(milliseconds(entry.at("lastModifiedMs").get<int64_t>())),
-            entry.at("sequence").get<uint64_t>()};
+            MillisecondsAt(entry, "playedTimeMs"),
+            system_clock::time_point(MillisecondsAt(entry, "lastModifiedMs")),
+            WholeNumberAt<uint64_t>(entry, "sequence")};
 }
 
 void SavedGameStore::Load() {
@@ -130,7 +131,7 @@ void SavedGameStore::Load() {
         for (const auto& [name, entry] : document->at("slots").items()) {
             if (!IsValidName(name)) throw std::runtime_error("bad slot name");
             Slot& slot = slots[name];
-            slot.revision = entry.at("revision").get<uint64_t>();
+            slot.revision = WholeNumberAt<uint64_t>(entry, "revision");
             slot.current = VersionFromJson(entry.at("current"));
             if (entry.contains("conflict")) slot.conflict = VersionFromJson(entry.at("conflict"));
             lastSequence = std::max({lastSequence, slot.current.sequence,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "platform/JsonNumbers.h"
 
 namespace platform {
 
@@ -19,8 +20,8 @@ StandInReviewPrompt::StandInReviewPrompt(const std::filesystem::path& dataFolder
     const auto document = file_.Load();
     if (!document) return;
     try {
-        const int timesShown = document->at("timesShown").get<int>();
-        const auto lastShownMs = milliseconds(document->at("lastShownMs").get<int64_t>());
+        const int timesShown = WholeNumberAt<int>(*document, "timesShown");
+        const auto lastShownMs = MillisecondsAt(*document, "lastShownMs");
         timesShown_ = timesShown;
         lastShown_ = system_clock::time_point(lastShownMs);
     } catch (const nlohmann::json::exception&) {

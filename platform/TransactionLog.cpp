@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonNumbers.h"
+
 namespace platform {
 
 namespace {
@@ -19,7 +21,7 @@ TransactionLog::TransactionLog(const std::filesystem::path& dataFolder) : file_(
         std::vector<Transaction> transactions;
         for (const auto& entry : document->at("transactions")) {
             transactions.push_back({entry.at("id").get<std::string>(), entry.at("productId").get<std::string>(),
-                                    system_clock::time_point(milliseconds(entry.at("timeMs").get<int64_t>())),
+                                    system_clock::time_point(MillisecondsAt(entry, "timeMs")),
                                     entry.at("delivered").get<bool>()});
         }
         transactions_ = std::move(transactions);

@@ -35,8 +35,9 @@ case "${1:-}" in
     [[ -x "$binary" ]] || { echo "no $binary: run tools/fuzz.sh build first" >&2; exit 1; }
     scratch="$(mktemp -d)"
     trap 'rm -rf "$scratch"' EXIT
-    # New inputs go to the scratch folder; the committed corpus is only read.
-    "$binary" -runs="$BRIEF_RUNS" -max_total_time="$BRIEF_SECONDS" -max_len=65536 -timeout=10 \
+    # New inputs go to the scratch folder; the committed corpus is only read. A fixed seed makes the
+    # brief run the same every time: a finding fails ./test for everyone, never now and then.
+    "$binary" -seed=1 -runs="$BRIEF_RUNS" -max_total_time="$BRIEF_SECONDS" -max_len=65536 -timeout=10 \
       -artifact_prefix="$scratch/" "$scratch" "$root/fuzz/corpus/$target" >"$scratch/output.txt" 2>&1 ||
       { cat "$scratch/output.txt"; exit 1; }
     grep -E "^Done [0-9]+ runs" "$scratch/output.txt"

@@ -73,11 +73,19 @@ TEST_F(ReviewPromptTest, ForcedErrorsShowNothing) {
     EXPECT_EQ(prompt.TimesShown(), 0);
 }
 
+// Numbers that do not fit a count or a time (the fuzzer found the second: converting it was undefined
+// behaviour) are as damaged as a word where a count belongs.
 TEST_F(ReviewPromptTest, DamagedRecordIsKeptAside) {
-    WriteFile(StandInReviewPrompt::FILE_NAME, "{\"timesShown\": \"many\"}");
-    StandInReviewPrompt prompt(folder, queue);
-    EXPECT_EQ(prompt.TimesShown(), 0);
-    EXPECT_EQ(FilesStartingWith(std::string(StandInReviewPrompt::FILE_NAME) + ".corrupt-").size(), 1u);
+    for (const char* record : {"{\"timesShown\": \"many\"}", "{\"lastShownMs\": 1.8e104, \"timesShown\": 1}",
+                               "{\"lastShownMs\": 9000000000000000000, \"timesShown\": 1}",
+                               "{\"lastShownMs\": 0, \"timesShown\": 2.5}"}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        WriteFile(StandInReviewPrompt::FILE_NAME, record);
+        StandInReviewPrompt prompt(folder, queue);
+        EXPECT_EQ(prompt.TimesShown(), 0) << record;
+        EXPECT_EQ(FilesStartingWith(std::string(StandInReviewPrompt::FILE_NAME) + ".corrupt-").size(), 1u) << record;
+    }
 }
 
 }  // namespace
