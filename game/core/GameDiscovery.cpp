@@ -34,8 +34,6 @@ constexpr float BATCH_END_SECONDS = 1.0f;
 constexpr float NOT_ENOUGH_GEMS_TOAST_SECONDS = 1.5f;
 constexpr float NO_PAIR_TOAST_SECONDS = 2.0f;
 
-std::string Choice(const char* ko, const char* en) { return LanguageManager::Instance->ChoiceKoEn(ko, en); }
-
 void ArrangeInGrid(Game& game) {
     const int32_t count = game.CurrentUnitCount();
     if (count == 0) return;
@@ -89,7 +87,9 @@ void Game::DiscoverUnit(int32_t number) {
     SoundManager::Instance->PlayCollectionSound();
     hero.Found = true;
     CloudManager::ReportScoreHeroRank(static_cast<int64_t>(number) + 1);
-    if (NewCollectionPanel::Instance) NewCollectionPanel::Instance->OpenNewCollectionPanel(hero, Choice("용사 획득!", "New Hero!"), true);
+    if (NewCollectionPanel::Instance)
+        NewCollectionPanel::Instance->OpenNewCollectionPanel(
+            hero, LanguageManager::Pick("용사 획득!", "New Hero!"), true);
     if (ShopManager::Instance) {
         if (ShopItem* row = ShopManager::Instance->GetUnitItemByIndex(number)) row->ApplyShopItemData(false);
     }
@@ -99,8 +99,9 @@ void Game::DiscoverUnit(int32_t number) {
 
 void Game::Reorder() {
     ConfirmationDialog::Instance->ShowOkCancel(
-        Choice("용사 정렬", "Reorder Heroes"),
-        Choice("용사들을 격자형태로 재정렬합니다. 진행하시겠습니까?", "Rearrange the heroes in a grid. Do you want to proceed?"),
+        LanguageManager::Pick("용사 정렬", "Reorder Heroes"),
+        LanguageManager::Pick("용사들을 격자형태로 재정렬합니다. 진행하시겠습니까?",
+                              "Rearrange the heroes in a grid. Do you want to proceed?"),
         [this] { ArrangeInGrid(*this); });
 }
 
@@ -121,23 +122,24 @@ void Game::BatchCombine() {
     std::string en = "By using <color=red>" + price +
                      " Gems,</color> All combinable heroes will be combined.\n<color=yellow>(Except Locked "
                      "Heroes)</color>\nWould you continue?";
-    ConfirmationDialog::Instance->ShowYesNo(Choice("일괄 합성", "Batch Combining"),
+    ConfirmationDialog::Instance->ShowYesNo(LanguageManager::Pick("일괄 합성", "Batch Combining"),
                                             LanguageManager::Instance->ChoiceKoEn(ko, en),
                                             [this] { StartRoutine(DoBatchCombine()); });
 }
 
 engine::Routine Game::DoBatchCombine() {
     if (Gem() < BatchCombinePrice()) {
-        ToastManager::Instance->ShowToast(
-            Choice("<color=#ffff00>보석이 부족합니다</color>", "<color=#ffff00>Not enough Gems</color>"),
-            NOT_ENOUGH_GEMS_TOAST_SECONDS);
+        ToastManager::Instance->ShowToast(LanguageManager::Pick("<color=#ffff00>보석이 부족합니다</color>",
+                                                                "<color=#ffff00>Not enough Gems</color>"),
+                                          NOT_ENOUGH_GEMS_TOAST_SECONDS);
         co_return;
     }
     // This run's own working set: a batch asked for while another runs must not replace the other's.
     const std::vector<std::vector<Unit*>> combineTargets = CombineTargets(*this);
     if (!HasPair(combineTargets)) {
         ToastManager::Instance->ShowToast(
-            Choice("합성 가능한 용사가 없습니다. 사용을 중지합니다.", "No Combinable heroes. Item using stopped."),
+            LanguageManager::Pick("합성 가능한 용사가 없습니다. 사용을 중지합니다.",
+                                  "No Combinable heroes. Item using stopped."),
             NO_PAIR_TOAST_SECONDS);
         co_return;
     }

@@ -26,8 +26,6 @@ namespace {
 constexpr float MAX_REBORN_TOAST_SECONDS = 2.0f;
 constexpr int32_t LAST_REWARD_PAGE = 3;
 
-std::string Choice(const char* ko, const char* en) { return LanguageManager::Instance->ChoiceKoEn(ko, en); }
-
 }  // namespace
 
 void Game::OpenRebornUI() {
@@ -53,13 +51,14 @@ void Game::CloseRebornUI() {
 void Game::RebornClicked() {
     SoundManager::Instance->PlayUIClickSound();
     ConfirmationDialog::Instance->ShowOkCancel(
-        Choice("환생", "REBORN"),
-        Choice("환생하면 되돌릴 수 없습니다. 정말로 환생하시겠습니까?",
-               "Once you are REBORN, you cannot go back. Do you really want to REBORN?"),
+        LanguageManager::Pick("환생", "REBORN"),
+        LanguageManager::Pick("환생하면 되돌릴 수 없습니다. 정말로 환생하시겠습니까?",
+                              "Once you are REBORN, you cannot go back. Do you really want to REBORN?"),
         [this] {
             if (rebornCount >= MAX_REBORN_COUNT) {
-                ToastManager::Instance->ShowToast(Choice("더 이상 환생할 수 없습니다.", "Cannot REBORN anymore."),
-                                                  MAX_REBORN_TOAST_SECONDS);
+                ToastManager::Instance->ShowToast(
+                    LanguageManager::Pick("더 이상 환생할 수 없습니다.", "Cannot REBORN anymore."),
+                    MAX_REBORN_TOAST_SECONDS);
                 return;
             }
             // One REBORN per fade, however often the confirmation is reached meanwhile.

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int32_t FULL_BONUS_REBORNS = 3;
 
-std::string Choice(const char* ko, const char* en) { return LanguageManager::Instance->ChoiceKoEn(ko, en); }
-
 std::string F(double value, int decimals) { return NumberFormat::Fixed(value, decimals); }
 
 // The boost's running strength in yellow, then the REBORN bonus in blue.
@@ -72,37 +70,41 @@ std::string ImprovementStatusWindow::StatusText() {
     const Game& game = *Game::Instance;
     const Improvement& total = *game.TotalImprovement;
     const int32_t r = game.rebornCount;
-    const std::string unit = Choice("초", "s");
-    const std::string none = Choice("없음", "None");
+    const std::string unit = LanguageManager::Pick("초", "s");
+    const std::string none = LanguageManager::Pick("없음", "None");
 
     std::string text;
     const EnemyGenerator* enemies = EnemyGenerator::Instance;
     if (enemies && enemies->CurrentEnemy) {
-        text += Choice("스테이지", "Stage") + " " + std::to_string(enemies->CurrentEnemyNumber + 1) + ": " +
-                enemies->CurrentEnemy->Name() + "\n\n";
+        text += LanguageManager::Pick("스테이지", "Stage") + " " +
+                std::to_string(enemies->CurrentEnemyNumber + 1) + ": " + enemies->CurrentEnemy->Name() +
+                "\n\n";
     }
     const float dps = DPSManager::Instance ? DPSManager::Instance->DPS() : 0.0f;
-    text += Choice("초당 대미지(DPS)", "Damage Per Second") + ": " + F(dps, 2) + "\n\n";
+    text += LanguageManager::Pick("초당 대미지(DPS)", "Damage Per Second") + ": " + F(dps, 2) + "\n\n";
 
     const std::string attackSuffix =
         Suffix(total.attackPowerMultipleEnabled, total.attackPowerMultiple, r, AttackRebornBonus(r));
     const std::string goldSuffix = Suffix(total.goldMultipleEnabled, total.goldMultiple, r, GoldRebornBonus(r));
-    text += "<color=#ff0000>" + Choice("공격력 증가", "Attack Power") + "</color>: " + F(total.attackPower, 0) + "% " +
-            attackSuffix + "\n";
-    text += Choice("금화 획득량 증가", "Gold Earning") + ": " + F(total.moreGoldRate, 1) + "% " + goldSuffix + "\n";
-    text += "<color=#ff0000>" + Choice("치명타 확률", "Critical Rate") + "</color>: " + F(total.criticalRate, 0) + "%\n";
-    text += "<color=#ff0000>" + Choice("치명타 대미지", "Critical Damage") + "</color>: " +
-            F(Game::CRITICAL_DAMAGE_BASE + total.criticalDamage, 0) + "%\n";
-    text += Choice("인구수", "Population") + ": " + F(total.maxUnitCount, 0) + "\n";
-    text += Choice("소환 시간", "Spawn Time") + ": " + F(total.spawnTime, 2) + unit + "\n";
-    text += Choice("자동 합성 시간", "Magnet Time") + ": " +
-            (total.magneticTimeEnabled ? F(Improvement::MAGNETIC_TIME_BASE + total.magneticTime, 2) + unit : none) +
+    text += "<color=#ff0000>" + LanguageManager::Pick("공격력 증가", "Attack Power") +
+            "</color>: " + F(total.attackPower, 0) + "% " + attackSuffix + "\n";
+    text += LanguageManager::Pick("금화 획득량 증가", "Gold Earning") + ": " + F(total.moreGoldRate, 1) +
+            "% " + goldSuffix + "\n";
+    text += "<color=#ff0000>" + LanguageManager::Pick("치명타 확률", "Critical Rate") +
+            "</color>: " + F(total.criticalRate, 0) + "%\n";
+    text += "<color=#ff0000>" + LanguageManager::Pick("치명타 대미지", "Critical Damage") +
+            "</color>: " + F(Game::CRITICAL_DAMAGE_BASE + total.criticalDamage, 0) + "%\n";
+    text += LanguageManager::Pick("인구수", "Population") + ": " + F(total.maxUnitCount, 0) + "\n";
+    text += LanguageManager::Pick("소환 시간", "Spawn Time") + ": " + F(total.spawnTime, 2) + unit + "\n";
+    text += LanguageManager::Pick("자동 합성 시간", "Magnet Time") + ": " +
+            (total.magneticTimeEnabled ? F(Improvement::MAGNETIC_TIME_BASE + total.magneticTime, 2) + unit
+                                       : none) +
             "\n";
-    text += Choice("자동 보석 획득 시간", "Gem Time") + ": " +
+    text += LanguageManager::Pick("자동 보석 획득 시간", "Gem Time") + ": " +
             (total.gemTimeEnabled ? F(Improvement::GEM_TIME_BASE + total.gemTime, 2) + unit : none) + "\n";
-    text += "<color=#ffff00>" + Choice("급속 성장 확률", "Double Up Rate") + "</color>: " +
-            F(total.fastImprovementRate, 2) + "%\n\n";
-    text += "<color=#6699ff>" + Choice("환생 횟수", "REBORN Count") + "</color>: " + F(r, 0);
+    text += "<color=#ffff00>" + LanguageManager::Pick("급속 성장 확률", "Double Up Rate") +
+            "</color>: " + F(total.fastImprovementRate, 2) + "%\n\n";
+    text += "<color=#6699ff>" + LanguageManager::Pick("환생 횟수", "REBORN Count") + "</color>: " + F(r, 0);
     return text;
 }
 

@@ -20,8 +20,6 @@ namespace game {
 
 namespace {
 
-std::string Choice(std::string_view ko, std::string_view en) { return LanguageManager::Instance->ChoiceKoEn(ko, en); }
-
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
@@ -119,7 +117,7 @@ void ShopItem::ApplyShopItemData(bool isLocked) {
             break;
         case ImprovementItemPriceType::AdPrice:
             ShowCurrency(adPriceImage);
-            price = Choice("광고 보기", "Watch Ad");
+            price = LanguageManager::Pick("광고 보기", "Watch Ad");
             break;
     }
     itemPrice->SetText(PRICE_INDENT + price);
@@ -133,7 +131,7 @@ void ShopItem::ApplyShopItemData(bool isLocked) {
     if (IsAtMaxLevel()) {
         itemPurchaseButton->onClick.RemoveAllListeners();
         itemPurchaseButton->interactable = false;
-        itemPrice->SetText(PRICE_INDENT + Choice("최대 레벨 도달", "Max Level"));
+        itemPrice->SetText(PRICE_INDENT + LanguageManager::Pick("최대 레벨 도달", "Max Level"));
     } else if (m_timeGap > 0 && IsWaiting()) {
         // A row redrawn while it waits (a restored record, a hidden shop) shows its countdown at once.
         itemPurchaseButton->interactable = false;
@@ -143,8 +141,9 @@ void ShopItem::ApplyShopItemData(bool isLocked) {
 }
 
 std::string ShopItem::AssignNumbers(const std::string& description) const {
-    const std::string unit = Choice("초", "s");
-    const std::string maxText = Choice("<color=yellow>강화불가</color>", "<color=yellow>Max</color>");
+    const std::string unit = LanguageManager::Pick("초", "s");
+    const std::string maxText =
+        LanguageManager::Pick("<color=yellow>강화불가</color>", "<color=yellow>Max</color>");
     const Game& game = *Game::Instance;
     const bool heroRow = m_itemType == ImprovementItemType::UnitImprovement;
     const std::size_t catalogSize = heroRow ? game.HeroProfiles.size() : game.ItemProfiles.size();

@@ -23,13 +23,14 @@ namespace {
 
 constexpr float NOT_ENOUGH_TOAST_SECONDS = 1.5f;
 
-std::string Choice(std::string_view ko, std::string_view en) { return LanguageManager::Instance->ChoiceKoEn(ko, en); }
 std::string Text(std::string_view key) { return LanguageManager::Instance->Get(key); }
 
 std::string ItemShopTitle(ImprovementItemType type) {
-    if (type == ImprovementItemType::ItemImprovement) return Choice("지원 강화", "Support Improvement");
-    if (type == ImprovementItemType::GoldImprovement) return Choice("금화 상점", "Gold Coin Market");
-    return Choice("전투 강화", "Battle Improvement");
+    if (type == ImprovementItemType::ItemImprovement)
+        return LanguageManager::Pick("지원 강화", "Support Improvement");
+    if (type == ImprovementItemType::GoldImprovement)
+        return LanguageManager::Pick("금화 상점", "Gold Coin Market");
+    return LanguageManager::Pick("전투 강화", "Battle Improvement");
 }
 
 }  // namespace
@@ -101,8 +102,9 @@ void ShopManager::BuildUpUnitImprovementShop() {
         row.SetIndex(static_cast<int32_t>(i));
         row.SetLevel(level, UNIT_IMPROVEMENT_MAX_LEVEL);
         const std::string name = Text(hero.Name);
-        row.SetTitle(Choice(name + " 강화", "Improve " + name));
-        row.SetDescription(Choice("공격력: #UNIT_ATTACK_POWER_CURRENT ⇒ #UNIT_ATTACK_POWER_NEXT\n"
+        row.SetTitle(LanguageManager::Pick(name + " 강화", "Improve " + name));
+        row.SetDescription(
+            LanguageManager::Pick("공격력: #UNIT_ATTACK_POWER_CURRENT ⇒ #UNIT_ATTACK_POWER_NEXT\n"
                                   "공속: #UNIT_ATTACK_SPEED_CURRENT ⇒ #UNIT_ATTACK_SPEED_NEXT",
                                   "AP: #UNIT_ATTACK_POWER_CURRENT ⇒ #UNIT_ATTACK_POWER_NEXT\n"
                                   "AS: #UNIT_ATTACK_SPEED_CURRENT ⇒ #UNIT_ATTACK_SPEED_NEXT"));
@@ -115,8 +117,9 @@ void ShopManager::BuildUpUnitImprovementShop() {
             row,
             [this, rowPointer, number, name] {
                 ConfirmationDialog::Instance->ShowYesNo(
-                    Choice("용사 강화", "Hero Improvement"),
-                    Choice(name + "을(를) 강화 하시겠습니까?", "Would you improve hero " + name + "?"),
+                    LanguageManager::Pick("용사 강화", "Hero Improvement"),
+                    LanguageManager::Pick(name + "을(를) 강화 하시겠습니까?",
+                                          "Would you improve hero " + name + "?"),
                     [this, rowPointer, number] { BuyUnitLevel(*rowPointer, number); });
             },
             [this, rowPointer, number] { BuyUnitLevel(*rowPointer, number); });
@@ -153,7 +156,8 @@ void ShopManager::BuildUpItemImprovementShops() {
             [this, rowPointer, index, name, type] {
                 ConfirmationDialog::Instance->ShowYesNo(
                     ItemShopTitle(type),
-                    Choice(name + "을(를) 구매 하시겠습니까?", "Would you purchase " + name + "?"),
+                    LanguageManager::Pick(name + "을(를) 구매 하시겠습니까?",
+                                          "Would you purchase " + name + "?"),
                     [this, rowPointer, index] { BuyItem(*rowPointer, index); });
             },
             [this, rowPointer, index] { BuyItem(*rowPointer, index); });
@@ -210,9 +214,10 @@ void ShopManager::Pay(ImprovementItemPriceType priceType, int64_t price, std::fu
                 game.SetGold(game.Gold() - price);
                 onPaid();
             } else {
-                ToastManager::Instance->ShowToast(Choice("<color=#ff0000>금화가 부족합니다</color>",
-                                                         "<color=#ff0000>Not enough Gold coins</color>"),
-                                                  NOT_ENOUGH_TOAST_SECONDS);
+                ToastManager::Instance->ShowToast(
+                    LanguageManager::Pick("<color=#ff0000>금화가 부족합니다</color>",
+                                          "<color=#ff0000>Not enough Gold coins</color>"),
+                    NOT_ENOUGH_TOAST_SECONDS);
             }
             return;
         case ImprovementItemPriceType::GemPrice:
@@ -222,7 +227,8 @@ void ShopManager::Pay(ImprovementItemPriceType priceType, int64_t price, std::fu
                 onPaid();
             } else {
                 ToastManager::Instance->ShowToast(
-                    Choice("<color=#ffff00>보석이 부족합니다</color>", "<color=#ffff00>Not enough Gems</color>"),
+                    LanguageManager::Pick("<color=#ffff00>보석이 부족합니다</color>",
+                                          "<color=#ffff00>Not enough Gems</color>"),
                     NOT_ENOUGH_TOAST_SECONDS);
             }
             return;

@@ -28,6 +28,10 @@ public:
     std::string Get(std::string_view key) const { return texts_.Get(key); }
     // en when the locale is exactly "en", otherwise ko.
     std::string ChoiceKoEn(std::string_view ko, std::string_view en) const { return texts_.ChoiceKoEn(ko, en); }
+    // ChoiceKoEn of the scene's manager; English while there is none (a sheet drawn between scenes).
+    static std::string Pick(std::string_view ko, std::string_view en) {
+        return Instance ? Instance->ChoiceKoEn(ko, en) : std::string(en);
+    }
     const std::string& GetLocale() const { return texts_.GetLocale(); }
     // Stores the locale (any code given) and reloads the title scene.
     void SetLocale(const std::string& locale);

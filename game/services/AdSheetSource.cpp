@@ -14,10 +14,6 @@ namespace {
 
 using engine::Theme;
 
-std::string KoEn(std::string_view ko, std::string_view en) {
-    return LanguageManager::Instance ? LanguageManager::Instance->ChoiceKoEn(ko, en) : std::string(en);
-}
-
 }  // namespace
 
 std::optional<StandInSheetView> AdSheetSource::Pending() {
@@ -32,15 +28,20 @@ std::optional<StandInSheetView> AdSheetSource::Pending() {
     StandInSheetView view;
     view.fullScreen = true;
     view.icon = ServicesArt::Play();
-    view.title = pending->testMode ? KoEn("테스트 광고", "Test Ad") : KoEn("광고", "Advertisement");
+    view.title = pending->testMode ? LanguageManager::Pick("테스트 광고", "Test Ad")
+                                   : LanguageManager::Pick("광고", "Advertisement");
     platform::StandInAdNetwork& network = network_;
     if (left > 0) {
         const std::string seconds = std::to_string(static_cast<int>(std::ceil(left)));
-        view.message = KoEn(seconds + "초 후에 보상을 받습니다", "Reward in " + seconds + " s");
-        view.buttons.push_back({KoEn("건너뛰기", "Skip"), Theme::ButtonStyle::Neutral, [&network] { network.SkipView(); }});
+        view.message =
+            LanguageManager::Pick(seconds + "초 후에 보상을 받습니다", "Reward in " + seconds + " s");
+        view.buttons.push_back({LanguageManager::Pick("건너뛰기", "Skip"), Theme::ButtonStyle::Neutral,
+                                [&network] { network.SkipView(); }});
     } else {
-        view.message = KoEn("보상을 받았습니다! 광고를 닫아 주세요.", "Reward earned! You can close the ad.");
-        view.buttons.push_back({KoEn("닫기", "Close"), Theme::ButtonStyle::Primary, [&network] { network.CompleteView(); }});
+        view.message = LanguageManager::Pick("보상을 받았습니다! 광고를 닫아 주세요.",
+                                             "Reward earned! You can close the ad.");
+        view.buttons.push_back({LanguageManager::Pick("닫기", "Close"), Theme::ButtonStyle::Primary,
+                                [&network] { network.CompleteView(); }});
     }
     return view;
 }

@@ -17,18 +17,14 @@ using engine::Theme;
 using Kind = platform::ScreenRequest::Kind;
 
 // The sheets also show where no language manager was built (a bare test scene): then in English.
-std::string KoEn(std::string_view ko, std::string_view en) {
-    return LanguageManager::Instance ? LanguageManager::Instance->ChoiceKoEn(ko, en) : std::string(en);
-}
-
 std::string NameOf(const std::string& id, const std::string& fallback) {
     const GameServicesIds::Entry* entry = GameServicesIds::Find(id);
-    return entry ? KoEn(entry->ko, entry->en) : fallback;
+    return entry ? LanguageManager::Pick(entry->ko, entry->en) : fallback;
 }
 
 std::string DescriptionOf(const std::string& id) {
     const GameServicesIds::Entry* entry = GameServicesIds::Find(id);
-    return entry ? KoEn(entry->koDescription, entry->enDescription) : std::string();
+    return entry ? LanguageManager::Pick(entry->koDescription, entry->enDescription) : std::string();
 }
 
 bool SameScreen(const platform::ScreenRequest& a, const platform::ScreenRequest& b) {
@@ -55,13 +51,17 @@ std::optional<StandInSheetView> GameServicesSheetSource::Pending() {
 StandInSheetView GameServicesSheetSource::SignInSheet(const platform::SignInRequest& request) const {
     StandInSheetView view;
     view.icon = ServicesArt::Player();
-    view.title = KoEn("게임 서비스 로그인", "Sign in to Game Services");
-    view.message = KoEn("<color=#3F9BF2>" + request.playerName + "</color> 계정으로 로그인하면 게임을 Cloud에 저장하고 순위표와 업적을 볼 수 있습니다.",
-                        "Sign in as <color=#3F9BF2>" + request.playerName +
-                            "</color> to save your game to the cloud and see the leaderboards and achievements.");
+    view.title = LanguageManager::Pick("게임 서비스 로그인", "Sign in to Game Services");
+    view.message = LanguageManager::Pick(
+        "<color=#3F9BF2>" + request.playerName +
+            "</color> 계정으로 로그인하면 게임을 Cloud에 저장하고 순위표와 업적을 볼 수 있습니다.",
+        "Sign in as <color=#3F9BF2>" + request.playerName +
+            "</color> to save your game to the cloud and see the leaderboards and achievements.");
     platform::StandInGameServices& services = services_;
-    view.buttons.push_back({KoEn("취소", "Cancel"), Theme::ButtonStyle::Neutral, [&services] { services.CancelSignIn(); }});
-    view.buttons.push_back({KoEn("로그인", "Sign in"), Theme::ButtonStyle::Primary, [&services] { services.CompleteSignIn(); }});
+    view.buttons.push_back({LanguageManager::Pick("취소", "Cancel"), Theme::ButtonStyle::Neutral,
+                            [&services] { services.CancelSignIn(); }});
+    view.buttons.push_back({LanguageManager::Pick("로그인", "Sign in"), Theme::ButtonStyle::Primary,
+                            [&services] { services.CompleteSignIn(); }});
     return view;
 }
 
@@ -85,18 +85,19 @@ StandInSheetView GameServicesSheetSource::ScreenSheet(const platform::ScreenRequ
     StandInSheetView view;
     const bool achievements = screen.kind == Kind::Achievements;
     view.icon = achievements ? ServicesArt::Medal() : ServicesArt::Podium();
-    view.title = achievements ? KoEn("업적", "Achievements")
+    view.title = achievements                       ? LanguageManager::Pick("업적", "Achievements")
                  : screen.kind == Kind::Leaderboard ? NameOf(screen.leaderboardId, screen.leaderboardId)
-                                                    : KoEn("순위표", "Leaderboards");
+                                                    : LanguageManager::Pick("순위표", "Leaderboards");
     platform::StandInGameServices& services = services_;
-    view.buttons.push_back({KoEn("닫기", "Close"), Theme::ButtonStyle::Secondary, [&services] { services.CloseScreen(); }});
+    view.buttons.push_back({LanguageManager::Pick("닫기", "Close"), Theme::ButtonStyle::Secondary,
+                            [&services] { services.CloseScreen(); }});
 
     if (!lists_->arrived) {
-        view.message = KoEn("불러오는 중...", "Loading...");
+        view.message = LanguageManager::Pick("불러오는 중...", "Loading...");
         return view;
     }
     if (lists_->status != platform::RequestStatus::Success) {
-        view.message = KoEn("목록을 불러오지 못했습니다.", "The list could not be loaded.");
+        view.message = LanguageManager::Pick("목록을 불러오지 못했습니다.", "The list could not be loaded.");
         return view;
     }
     const std::string player = services_.PlayerName();
@@ -105,13 +106,15 @@ StandInSheetView GameServicesSheetSource::ScreenSheet(const platform::ScreenRequ
         for (const platform::AchievementEntry& entry : lists_->achievements) {
             unlocked += entry.unlocked ? 1 : 0;
             view.rows.push_back({NameOf(entry.id, entry.title), DescriptionOf(entry.id),
-                                 entry.unlocked ? KoEn("달성", "Unlocked") : KoEn("잠김", "Locked"), entry.unlocked});
+                                 entry.unlocked ? LanguageManager::Pick("달성", "Unlocked")
+                                                : LanguageManager::Pick("잠김", "Locked"),
+                                 entry.unlocked});
         }
-        view.message = KoEn(player + " · 달성 ", player + " · Unlocked ") + std::to_string(unlocked) + " / " +
-                       std::to_string(lists_->achievements.size());
+        view.message = LanguageManager::Pick(player + " · 달성 ", player + " · Unlocked ") +
+                       std::to_string(unlocked) + " / " + std::to_string(lists_->achievements.size());
         return view;
     }
-    view.message = KoEn(player + "의 최고 기록", "Best scores of " + player);
+    view.message = LanguageManager::Pick(player + "의 최고 기록", "Best scores of " + player);
     for (const platform::LeaderboardEntry& entry : lists_->leaderboards) {
         if (screen.kind == Kind::Leaderboard && entry.id != screen.leaderboardId) continue;
         view.rows.push_back({NameOf(entry.id, entry.title), std::string(),

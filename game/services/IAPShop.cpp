@@ -23,8 +23,6 @@ namespace {
 
 using platform::PurchaseProcessingResult;
 
-std::string KoEn(std::string_view ko, std::string_view en) { return LanguageManager::Instance->ChoiceKoEn(ko, en); }
-
 void Toast(const std::string& message) {
     if (ToastManager::Instance) ToastManager::Instance->ShowToast(message, 2);
 }
@@ -90,14 +88,14 @@ std::string IAPShop::ProductName(const platform::Product& product) const {
     const std::optional<int64_t> gems = GemsOf(product.id);
     if (!gems) return product.title;
     const std::string amount = NumberFormat::N0(*gems);
-    return KoEn("보석 " + amount + "개", amount + " Gems");
+    return LanguageManager::Pick("보석 " + amount + "개", amount + " Gems");
 }
 
 PurchaseProcessingResult IAPShop::OnPurchaseComplete(const platform::Product& product) {
     engine::Log::Info("Buy: " + product.id);
     const std::optional<int64_t> amount = GemsOf(product.id);
     if (!amount) {
-        Toast(KoEn("알 수 없는 상품입니다", "Unknown Item"));
+        Toast(LanguageManager::Pick("알 수 없는 상품입니다", "Unknown Item"));
         return PurchaseProcessingResult::Complete;
     }
     // The granted ids are kept one a line: an id with a line break could pass for others.
@@ -116,7 +114,7 @@ PurchaseProcessingResult IAPShop::OnPurchaseComplete(const platform::Product& pr
     Game::Instance->SetGem(Game::Instance->Gem() + *amount);
     SoundManager::Instance->PlayCoinUseSound();
     const std::string count = NumberFormat::N0(*amount);
-    Toast(KoEn("보석 " + count + "개 구매 완료!", "Purchase Complete " + count + " Gems!"));
+    Toast(LanguageManager::Pick("보석 " + count + "개 구매 완료!", "Purchase Complete " + count + " Gems!"));
     // Handed to the store's writer together with the record, so both land in one commit.
     if (!product.transactionId.empty()) RecordGranted(product.transactionId);
     CloudManager::SaveToLocal();

@@ -14,10 +14,6 @@ namespace {
 
 using engine::Theme;
 
-std::string KoEn(std::string_view ko, std::string_view en) {
-    return LanguageManager::Instance ? LanguageManager::Instance->ChoiceKoEn(ko, en) : std::string(en);
-}
-
 }  // namespace
 
 std::optional<StandInSheetView> PurchaseSheetSource::Pending() {
@@ -26,12 +22,15 @@ std::optional<StandInSheetView> PurchaseSheetSource::Pending() {
     const std::string name = IAPShop::Instance ? IAPShop::Instance->ProductName(*pending) : pending->title;
     StandInSheetView view;
     view.icon = CurrencyLook::Gem();
-    view.title = KoEn("결제 확인", "Confirm Payment");
-    view.message = KoEn(name + "\n" + pending->priceText + "\n\n테스트 결제이며 실제로 청구되지 않습니다.",
-                        name + "\n" + pending->priceText + "\n\nA test payment: nothing is charged.");
+    view.title = LanguageManager::Pick("결제 확인", "Confirm Payment");
+    view.message = LanguageManager::Pick(
+        name + "\n" + pending->priceText + "\n\n테스트 결제이며 실제로 청구되지 않습니다.",
+        name + "\n" + pending->priceText + "\n\nA test payment: nothing is charged.");
     platform::StandInPurchases& store = store_;
-    view.buttons.push_back({KoEn("취소", "Cancel"), Theme::ButtonStyle::Neutral, [&store] { store.CancelPurchase(); }});
-    view.buttons.push_back({KoEn("결제", "Pay"), Theme::ButtonStyle::Primary, [&store] { store.CompletePurchase(); }});
+    view.buttons.push_back({LanguageManager::Pick("취소", "Cancel"), Theme::ButtonStyle::Neutral,
+                            [&store] { store.CancelPurchase(); }});
+    view.buttons.push_back({LanguageManager::Pick("결제", "Pay"), Theme::ButtonStyle::Primary,
+                            [&store] { store.CompletePurchase(); }});
     return view;
 }
 

@@ -13,23 +13,21 @@ namespace {
 
 using engine::Theme;
 
-std::string KoEn(std::string_view ko, std::string_view en) {
-    return LanguageManager::Instance ? LanguageManager::Instance->ChoiceKoEn(ko, en) : std::string(en);
-}
-
 }  // namespace
 
 std::optional<StandInSheetView> ReviewSheetSource::Pending() {
     if (!prompt_.IsShowing()) return std::nullopt;
     StandInSheetView view;
     view.icon = engine::ThemeArt::Star();
-    view.title = KoEn("게임 평가", "Rate the Game");
-    view.message = KoEn("게임이 마음에 드셨나요? 스토어에 별점과 리뷰를 남겨 주세요.",
-                        "Enjoying the game? Leave a rating and a review in the store.");
+    view.title = LanguageManager::Pick("게임 평가", "Rate the Game");
+    view.message = LanguageManager::Pick("게임이 마음에 드셨나요? 스토어에 별점과 리뷰를 남겨 주세요.",
+                                         "Enjoying the game? Leave a rating and a review in the store.");
     // The flow never tells whether the player rated, so both answers only close the sheet.
     platform::StandInReviewPrompt& prompt = prompt_;
-    view.buttons.push_back({KoEn("나중에", "Not now"), Theme::ButtonStyle::Neutral, [&prompt] { prompt.CloseReview(); }});
-    view.buttons.push_back({KoEn("평가하기", "Rate"), Theme::ButtonStyle::Primary, [&prompt] { prompt.CloseReview(); }});
+    view.buttons.push_back({LanguageManager::Pick("나중에", "Not now"), Theme::ButtonStyle::Neutral,
+                            [&prompt] { prompt.CloseReview(); }});
+    view.buttons.push_back({LanguageManager::Pick("평가하기", "Rate"), Theme::ButtonStyle::Primary,
+                            [&prompt] { prompt.CloseReview(); }});
     return view;
 }
 

@@ -25,8 +25,6 @@ void PlayClick() {
     if (SoundManager::Instance) SoundManager::Instance->PlayUIClickSound();
 }
 
-std::string KoEn(std::string_view ko, std::string_view en) { return LanguageManager::Instance->ChoiceKoEn(ko, en); }
-
 }  // namespace
 
 void TitleSceneManager::Awake() {
@@ -133,28 +131,32 @@ void TitleSceneManager::SignInHandler(bool result) {
     if (CloudStatusText) {
         const platform::GameServices* services = CloudManager::GameServices();
         const std::string player = services ? services->PlayerName() : std::string();
-        CloudStatusText->SetText(result ? KoEn("<color=#3CC35F>로그인됨</color>  " + player,
-                                               "<color=#3CC35F>Signed in</color>  as " + player)
-                                        : KoEn("로그인하면 게임을 Cloud에서 불러올 수 있습니다.",
-                                               "Sign in to load your game from the cloud."));
+        CloudStatusText->SetText(
+            result ? LanguageManager::Pick("<color=#3CC35F>로그인됨</color>  " + player,
+                                           "<color=#3CC35F>Signed in</color>  as " + player)
+                   : LanguageManager::Pick("로그인하면 게임을 Cloud에서 불러올 수 있습니다.",
+                                           "Sign in to load your game from the cloud."));
     }
 }
 
 void TitleSceneManager::OnLoadCloudData() {
     PlayClick();
     ConfirmationDialog::Instance->ShowOkCancel(
-        KoEn("Cloud 불러오기", "Cloud Load"),
-        KoEn("Cloud에 저장된 게임을 불러오시겠습니까?\n<color=red>현재 진행중인 게임이 지워집니다.</color>",
-             "Would you load Game from Cloud?\n<color=red>Current Game will be deleted.</color>"),
+        LanguageManager::Pick("Cloud 불러오기", "Cloud Load"),
+        LanguageManager::Pick(
+            "Cloud에 저장된 게임을 불러오시겠습니까?\n<color=red>현재 진행중인 게임이 지워집니다.</color>",
+            "Would you load Game from Cloud?\n<color=red>Current Game will be deleted.</color>"),
         [] {
             PlayClick();
             LoadingManager::Instance->StartLoading();
             if (Instance) Instance->CloudLoadButton->interactable = false;
             CloudManager::LoadFromCloud([](bool loaded) {
                 if (ToastManager::Instance && LanguageManager::Instance) {
-                    ToastManager::Instance->ShowToast(loaded ? KoEn("Cloud 데이터를 불러왔습니다.", "Cloud Game has been loaded.")
-                                                             : KoEn("오류가 발생하였습니다.", "An error has occur."),
-                                                      TOAST_SECONDS);
+                    ToastManager::Instance->ShowToast(
+                        loaded ? LanguageManager::Pick("Cloud 데이터를 불러왔습니다.",
+                                                       "Cloud Game has been loaded.")
+                               : LanguageManager::Pick("오류가 발생하였습니다.", "An error has occur."),
+                        TOAST_SECONDS);
                 }
                 if (Instance) Instance->CloudLoadButton->interactable = true;
                 if (LoadingManager::Instance) LoadingManager::Instance->StopLoading();
@@ -164,9 +166,10 @@ void TitleSceneManager::OnLoadCloudData() {
 
 void TitleSceneManager::OnNeedToUpdate() {
     ConfirmationDialog::Instance->ShowYesNo(
-        KoEn("업데이트", "Update"),
-        KoEn("새 업데이트가 출시되었습니다. 스토어로 이동해서 업데이트를 받으시겠습니까?",
-             "A new update has been released. Would you like to go to the store to get the update?"),
+        LanguageManager::Pick("업데이트", "Update"),
+        LanguageManager::Pick(
+            "새 업데이트가 출시되었습니다. 스토어로 이동해서 업데이트를 받으시겠습니까?",
+            "A new update has been released. Would you like to go to the store to get the update?"),
         [link = storeLink] { engine::UrlOpener::Open(link); });
 }
 
