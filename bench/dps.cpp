@@ -10,34 +10,15 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/store/StoreSystem.h"
-#include "engine/tween/TweenManager.h"
-#include "game/field/UnitGenerator.h"
-#include "game/save/CloudManager.h"
-#include "game/scenes/MainScene.h"
+#include "BenchMainScene.h"
 #include "game/stages/DPSManager.h"
 
 namespace {
 
-struct Scene {
-    std::unique_ptr<engine::Engine> engine;
-
-    Scene() {
-        engine::Log::SetQuiet(true);
-        engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true, .seed = 3});
-        engine->AddSystem<engine::StoreSystem>("");
-        engine->AddSystem<engine::TweenManager>();
-        engine::StoreSystem::Store().SetInt(game::UnitGenerator::PAUSE_SPAWN_KEY, 1);
-        game::MainScene::Register(*engine, {});
-        game::CloudManager::PersistentData = game::PersistentData{};
-        engine->LoadScene(game::MainScene::NAME);
-        engine->RunFrames(1);
-    }
-};
+using Scene = BenchMainScene;
 
 void BM_DpsTick(benchmark::State& state) {
-    Scene scene;
+    Scene scene(3);
     game::DPSManager& meter = *game::DPSManager::Instance;
     float damage = 1000;
     for (auto _ : state) {
@@ -48,7 +29,7 @@ void BM_DpsTick(benchmark::State& state) {
 BENCHMARK(BM_DpsTick)->Unit(benchmark::kMicrosecond);
 
 void BM_AddDpsDamage(benchmark::State& state) {
-    Scene scene;
+    Scene scene(3);
     game::DPSManager& meter = *game::DPSManager::Instance;
     const size_t before = mallinfo2().uordblks;
     float amount = 1;

@@ -9,16 +9,12 @@
 
 #include <memory>
 
+#include "BenchMainScene.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/store/StoreSystem.h"
-#include "engine/tween/TweenManager.h"
 #include "game/core/Game.h"
 #include "game/field/Unit.h"
 #include "game/field/UnitGenerator.h"
-#include "game/save/CloudManager.h"
-#include "game/scenes/MainScene.h"
 #include "game/stages/Enemy.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/ui/SoundManager.h"
@@ -29,22 +25,8 @@ constexpr int64_t ENDLESS_HEALTH = 4'000'000'000'000'000'000;
 constexpr int FIELD_SIZE = 500;
 constexpr int HITS_PER_BATCH = 100;
 
-struct Field {
-    std::unique_ptr<engine::Engine> engine;
-
-    Field() {
-        engine::Log::SetQuiet(true);
-        engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true, .seed = 3});
-        engine->AddSystem<engine::StoreSystem>("");
-        engine->AddSystem<engine::TweenManager>();
-        engine::StoreSystem::Store().SetInt(game::UnitGenerator::PAUSE_SPAWN_KEY, 1);
-        game::MainScene::Register(*engine, {});
-        // A new game each time, not the record the previous run saved.
-        game::CloudManager::PersistentData = game::PersistentData{};
-        engine->LoadScene(game::MainScene::NAME);
-        engine->RunFrames(1);
-        KeepMonsterAlive();
-    }
+struct Field : BenchMainScene {
+    Field() : BenchMainScene(3) { KeepMonsterAlive(); }
 
     static game::Game& Game() { return *game::Game::Instance; }
     static void KeepMonsterAlive() {

@@ -4,16 +4,12 @@
 
 #include <memory>
 
+#include "BenchMainScene.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/store/StoreSystem.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "game/core/Game.h"
 #include "game/field/Unit.h"
 #include "game/field/UnitGenerator.h"
-#include "game/save/CloudManager.h"
-#include "game/scenes/MainScene.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/ui/ConfirmationDialog.h"
 
@@ -22,15 +18,8 @@ namespace {
 constexpr int FIELD_SIZE = 500;
 
 void BM_DoRebornFullField(benchmark::State& state) {
-    engine::Log::SetQuiet(true);
-    auto engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true, .seed = 3});
-    engine->AddSystem<engine::StoreSystem>("");
-    engine->AddSystem<engine::TweenManager>();
-    engine::StoreSystem::Store().SetInt(game::UnitGenerator::PAUSE_SPAWN_KEY, 1);
-    game::MainScene::Register(*engine, {});
-    game::CloudManager::PersistentData = game::PersistentData{};
-    engine->LoadScene(game::MainScene::NAME);
-    engine->RunFrames(1);
+    BenchMainScene scene(3);
+    engine::Engine* engine = scene.engine.get();
     game::Game& game = *game::Game::Instance;
     for (game::HeroProfile& hero : game.HeroProfiles) hero.Found = true;
 

@@ -10,14 +10,10 @@
 
 #include <memory>
 
+#include "BenchMainScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/graphics/SceneRenderer.h"
-#include "engine/render/Renderer.h"
-#include "engine/store/StoreSystem.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -27,7 +23,6 @@
 #include "game/field/Unit.h"
 #include "game/field/UnitGenerator.h"
 #include "game/save/CloudManager.h"
-#include "game/scenes/MainScene.h"
 #include "game/stages/Enemy.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/ui/ConfirmationDialog.h"
@@ -36,22 +31,8 @@ namespace {
 
 constexpr int64_t ENDLESS = 4'000'000'000'000'000'000;
 
-struct Scene {
-    std::unique_ptr<engine::Renderer> renderer;
-    std::unique_ptr<engine::Engine> engine;
-
-    explicit Scene(bool draw) {
-        engine::Log::SetQuiet(true);
-        if (draw) renderer = engine::Renderer::CreateHeadless();
-        engine = std::make_unique<engine::Engine>(engine::EngineOptions{.headless = true, .seed = 5});
-        engine->AddSystem<engine::StoreSystem>("");
-        engine->AddSystem<engine::TweenManager>();
-        if (renderer) engine->AddSystem<engine::SceneRenderer>(*renderer);
-        engine::StoreSystem::Store().SetInt(game::UnitGenerator::PAUSE_SPAWN_KEY, 1);
-        game::MainScene::Register(*engine, {});
-        game::CloudManager::PersistentData = game::PersistentData{};
-        engine->LoadScene(game::MainScene::NAME);
-        engine->RunFrames(1);
+struct Scene : BenchMainScene {
+    explicit Scene(bool draw) : BenchMainScene(5, draw) {
         for (game::HeroProfile& hero : Game().HeroProfiles) hero.Found = true;
         for (int i = 0; game::ShopItem* row = Shops().GetUnitItemByIndex(i); ++i) row->ApplyShopItemData(false);
         game::Enemy& enemy = *game::EnemyGenerator::Instance->CurrentEnemy;
