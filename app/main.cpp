@@ -131,6 +131,9 @@ int main(int argc, char** argv) {
     engine::Engine engine({.headless = options.headless,
                            .seed = seed,
                            .skipDrawing = options.headless});
+#ifdef __EMSCRIPTEN__
+    engine::BrowserStorageSync::RecoverUnstoredFiles();
+#endif
     engine.AddSystem<engine::StoreSystem>(engine::KeyValueStore::DefaultPath(folder));
 #ifdef __EMSCRIPTEN__
     engine.AddSystem<engine::BrowserStorageSync>(engine::StoreSystem::Store());

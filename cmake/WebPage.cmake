@@ -16,9 +16,13 @@ target_link_options(herofold PRIVATE
   # The browser test's probe lives in a library object nothing else calls: named here to be kept.
   "-sEXPORTED_FUNCTIONS=_main,_herofold_probe"
   -lidbfs.js
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/tools/web/backing-store.js"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/engine/store/web/BrowserStorageSync.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${HEROFOLD_FONT_FOLDER}/NanumGothic.ttf@/fonts/NanumGothic.ttf"
   "SHELL:--preload-file ${HEROFOLD_FONT_FOLDER}/NanumGothicBold.ttf@/fonts/NanumGothicBold.ttf"
   # The fonts are OFL-1.1: they travel unmodified, with their licence beside them.
   "SHELL:--preload-file /usr/share/doc/fonts-nanum/copyright@/fonts/LICENSE.txt"
   "SHELL:--exclude-file *.py")
+set_property(TARGET herofold APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_SOURCE_DIR}/tools/web/backing-store.js ${CMAKE_SOURCE_DIR}/engine/store/web/BrowserStorageSync.js)

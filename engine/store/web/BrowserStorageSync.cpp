@@ -2,25 +2,21 @@
 
 #include <emscripten.h>
 
+// BrowserStorageSync.js
+extern "C" {
+void herofold_storage_recover();
+void herofold_storage_sync();
+void herofold_storage_keep_unstored();
+}
+
 namespace engine {
 namespace {
 
 constexpr double SYNC_INTERVAL_MS = 500;
 
-// One copy at a time: a copy asked for while one runs follows it. The page counts finished
-// copies (Module.storageSyncs), which the browser test waits for.
-EM_JS(void, SyncBrowserStorage, (), {
-    if (Module.storageSyncRunning) { Module.storageSyncAgain = true; return; }
-    Module.storageSyncRunning = true;
-    FS.syncfs(false, function done(error) {
-        if (error) console.error("Saving to the browser's storage failed: " + error);
-        else Module.storageSyncs = (Module.storageSyncs || 0) + 1;
-        if (Module.storageSyncAgain) { Module.storageSyncAgain = false; FS.syncfs(false, done); }
-        else Module.storageSyncRunning = false;
-    });
-});
-
 }  // namespace
+
+void BrowserStorageSync::RecoverUnstoredFiles() { herofold_storage_recover(); }
 
 void BrowserStorageSync::OnFrameEnd() {
     if (store_.Commits() == syncedCommits_ || emscripten_get_now() - lastSyncMs_ < SYNC_INTERVAL_MS) return;
@@ -28,13 +24,18 @@ void BrowserStorageSync::OnFrameEnd() {
 }
 
 void BrowserStorageSync::OnApplicationPause(bool paused) {
-    if (paused) Sync();
+    if (paused) SyncAndKeepUnstored();
+}
+
+void BrowserStorageSync::SyncAndKeepUnstored() {
+    Sync();
+    herofold_storage_keep_unstored();
 }
 
 void BrowserStorageSync::Sync() {
     syncedCommits_ = store_.Commits();
     lastSyncMs_ = emscripten_get_now();
-    SyncBrowserStorage();
+    herofold_storage_sync();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // What the web page's browser test needs to play like a person: where the title's buttons and
 // the field's heroes are on screen (720×1280 reference coordinates), read from the page with
-// Module.ccall('herofold_probe', 'string'). It only looks; the test taps and drags for real.
+// Module.ccall('herofold_probe', 'string'), and how long each standing hero has before it sets off
+// to strike (as a player sees who is about to go). It only looks; the test taps and drags for real.
 #include <emscripten.h>
 
 #include <cstdint>
@@ -70,8 +71,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* herofold_probe() {
             out.Int(static_cast<int64_t>(reinterpret_cast<uintptr_t>(unit)));
             out.Key("number");
             out.Int(unit->Number);
-            out.Key("idle");
-            out.Bool(unit->State() == game::UnitState::Idle);
+            // Idle where it stands: not striking, nor still jumping in or walking to a new place.
+            out.Key("standing");
+            out.Bool(unit->State() == game::UnitState::Idle &&
+                     engine::Vector3::Distance(unit->transform().position(), unit->StandingPosition) < 0.01f);
+            out.Key("held");
+            out.Bool(unit->State() == game::UnitState::Dragging);
+            // A standing hero sets off to strike when its timer runs out, and cannot be picked up then.
+            const game::HeroProfile& hero = game->HeroProfiles[static_cast<size_t>(unit->Number)];
+            out.Key("strikeIn");
+            out.Float(game::Game::AttackTimeWithUnitLevel(hero.Level, unit->AttackTime) - unit->RemainAttackTime);
             // Held by the middle, dropped on the middle of the other hero's hit area.
             WritePoint(out, "grip", ScreenOf(*unit, 0.5f));
             WritePoint(out, "drop", ScreenOf(*unit, game::UnitPrefab::HIT_HEIGHT * 0.5f));

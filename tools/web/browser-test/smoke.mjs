@@ -1,6 +1,7 @@
-// Plays the web version in Debian's chromium as a phone would: loads the page, taps Start, drags a
-// hero onto one of its own number, reloads and checks that the merged hero was kept, then saves a
-// screenshot. Usage: node smoke.mjs SITE_FOLDER SCREENSHOT.png
+// Plays the web version in Debian's chromium as a phone would, by touch: loads the page, taps Start,
+// drags a hero onto one of its own number and closes the tab at once; opens the game again in a new
+// tab and checks the merged hero was kept; merges again and reloads at once, checks that merge was
+// kept too, then saves a screenshot. Usage: node smoke.mjs SITE_FOLDER SCREENSHOT.png
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -10,6 +11,11 @@ const [site, screenshot] = process.argv.slice(2);
 const REFERENCE = { width: 720, height: 1280 };
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
                 '.webmanifest': 'application/manifest+json', '.txt': 'text/plain', '.data': 'application/octet-stream' };
+// A hero about to set off to strike cannot be picked up: the finger goes to one with this long left.
+const SECONDS_TO_PICK_UP = 0.8;
+const ATTEMPTS = 5;
+const STEPS = 20;      // moves of a drag
+const FIRST_MOVE = 12;  // CSS pixels: well past the game's drag threshold (4 CSS pixels on this screen)
 
 function serve(folder) {
   const server = http.createServer((request, response) => {
@@ -23,6 +29,7 @@ function serve(folder) {
 }
 
 function fail(message) { throw new Error(message); }
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function until(what, seconds, check) {
   const end = Date.now() + seconds * 1000;
@@ -30,19 +37,147 @@ async function until(what, seconds, check) {
     const found = await check();
     if (found) return found;
     if (Date.now() > end) fail(`gave up after ${seconds} s waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    await pause(100);
+  }
+}
+
+// One tab of the game, played by touch.
+class Tab {
+  constructor(page) { this.page = page; }
+
+  probe() { return this.page.evaluate(() => JSON.parse(Module.ccall('herofold_probe', 'string'))); }
+
+  // Reference coordinates to CSS pixels: the game's frame is letterboxed into the canvas.
+  async onPage([x, y]) {
+    const box = await this.page.evaluate(() => [Module.canvas.clientWidth, Module.canvas.clientHeight]);
+    const scale = Math.min(box[0] / REFERENCE.width, box[1] / REFERENCE.height);
+    return { x: (box[0] - REFERENCE.width * scale) / 2 + x * scale, y: (box[1] - REFERENCE.height * scale) / 2 + y * scale };
+  }
+
+  async tap(point) { const at = await this.onPage(point); await this.page.touchscreen.tap(at.x, at.y); }
+
+  async open(url) {
+    if (url) await this.page.goto(url);
+    await this.page.waitForFunction(() => window.Module && Module.gameStarted, { timeout: 60000 });
+    // Nothing of the page (the faded loading bar, say) lies over the game to take a finger.
+    const covered = await this.page.evaluate(() => {
+      const covered = [];
+      for (let x = 2; x < innerWidth; x += 5) {
+        for (let y = 2; y < innerHeight; y += 5) {
+          if (document.elementFromPoint(x, y) !== Module.canvas) covered.push([x, y]);
+        }
+      }
+      return covered;
+    });
+    if (covered.length) fail(`the page covers the game at ${covered.length} points, ${JSON.stringify(covered.slice(0, 3))}… (CSS pixels)`);
+    await until('the main scene', 60, async () => {
+      const state = await this.probe();
+      if (state.scene === 'MainScene') return true;
+      if (state.helpClose) await this.tap(state.helpClose);
+      else if (state.start) await this.tap(state.start);
+      await pause(400);
+      return false;
+    });
+  }
+
+  async find(hero) { return (await this.probe()).heroes.find((other) => other.id === hero.id); }
+
+  // Two standing heroes of one number, the first with time to be picked up before it strikes. A newly
+  // found hero is shown in a panel over the field: it is closed as a player would.
+  findPair() {
+    return until('two standing heroes of one number', 90, async () => {
+      const state = await this.probe();
+      if (state.newHeroClose) { await this.tap(state.newHeroClose); return null; }
+      const standing = state.heroes.filter((hero) => hero.standing);
+      for (const first of standing.filter((hero) => hero.strikeIn >= SECONDS_TO_PICK_UP)) {
+        const second = standing.find((hero) => hero !== first && hero.number === first.number);
+        if (second) return [first, second];
+      }
+      return null;
+    });
+  }
+
+  // A finger picks the hero up, carries it to the target (which may run off to strike and back: the
+  // finger follows it) and lets go over it once it stands. Returns what went wrong, if anything: the
+  // hero was not picked up (another stood in front of it, or it set off to strike first), or the
+  // target left the field.
+  async drag(dragged, target) {
+    const start = await this.onPage(dragged.grip);
+    const finger = await this.page.touchscreen.touchStart(start.x, start.y);
+    try {
+      // Moves the finger that part of the way to where the target is now.
+      const towards = async (part) => {
+        const now = await this.find(target);
+        if (!now) return null;
+        const end = await this.onPage(now.drop);
+        await finger.move(start.x + (end.x - start.x) * part, start.y + (end.y - start.y) * part);
+        return now;
+      };
+      // The first move passes the drag threshold at once, so the hero is held before it may strike.
+      const end = await this.onPage((await this.find(target) || target).drop);
+      const first = Math.min(1, Math.max(1 / STEPS, FIRST_MOVE / Math.hypot(end.x - start.x, end.y - start.y)));
+      await towards(first);
+      const held = await until('the hero to be picked up', 2, async () => {
+        const now = await this.find(dragged);
+        return now && (now.held ? 'held' : !now.standing && 'not held');
+      }).catch(() => 'not held');
+      if (held !== 'held') return `the hero was not picked up (it is now ${JSON.stringify(await this.find(dragged))})`;
+      for (let step = 1; step <= STEPS; ++step) {
+        if (!await towards(first + (1 - first) * step / STEPS)) return 'the target left the field';
+        await pause(25);
+      }
+      // Let go over the target only while it stands, with time before it sets off again.
+      for (let wait = 0; wait < 60; ++wait) {
+        const now = await towards(1);
+        if (!now) return 'the target left the field';
+        if (now.standing && now.strikeIn >= SECONDS_TO_PICK_UP) break;
+        await pause(50);
+      }
+      await pause(100);
+      return null;
+    } finally {
+      await finger.end();
+    }
+  }
+
+  async countOf(number) { return (await this.probe()).heroes.filter((hero) => hero.number === number).length; }
+
+  // Merges two heroes by touch; returns the merged hero's number, how many of it stand now and what
+  // went wrong with the drags before the one that merged.
+  async merge() {
+    const misses = [];
+    for (let attempt = 1; ; ++attempt) {
+      const [dragged, target] = await this.findPair();
+      const merged = dragged.number + 1;
+      const before = await this.countOf(merged);
+      const miss = await this.drag(dragged, target);
+      const count = !miss && await until(`one more hero of number ${merged} after the drag`, 3, async () => {
+        const now = await this.countOf(merged);
+        return now > before && now;
+      }).catch(() => 0);
+      if (count) return { number: merged, count, misses };
+      misses.push(miss || `no merge after letting go over ${JSON.stringify(await this.find(target))}`);
+      if (attempt === ATTEMPTS) fail(`${ATTEMPTS} drags in a row merged nothing:\n  ${misses.join('\n  ')}`);
+    }
+  }
+
+  async expectKept(merge, after) {
+    await until(`the merged hero (number ${merge.number}) back ${after}`, 10,
+                async () => (await this.countOf(merge.number)) >= merge.count);
   }
 }
 
 const server = await serve(path.resolve(site));
+const origin = `http://127.0.0.1:${server.address().port}/`;
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: true,
   args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
 });
 const problems = [];
-const page = await browser.newPage();
-try {
+let tab;
+const newTab = async () => {
+  const page = await browser.newPage();
   // A phone's screen: 360×740 CSS pixels at three device pixels each, touch only.
   await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
@@ -51,109 +186,33 @@ try {
     if (message.type() === 'error' && !message.text().startsWith('Failed to load resource')) {
       problems.push(`console: ${message.text()}`);
     }
+    if (process.env.SHOW_CONSOLE) console.log(message.text());
   });
-
-  const probe = () => page.evaluate(() => JSON.parse(Module.ccall('herofold_probe', 'string')));
-  // Reference coordinates to CSS pixels: the game's frame is letterboxed into the canvas.
-  const onPage = async ([x, y]) => {
-    const box = await page.evaluate(() => [Module.canvas.clientWidth, Module.canvas.clientHeight]);
-    const scale = Math.min(box[0] / REFERENCE.width, box[1] / REFERENCE.height);
-    return { x: (box[0] - REFERENCE.width * scale) / 2 + x * scale, y: (box[1] - REFERENCE.height * scale) / 2 + y * scale };
-  };
-  const tap = async (point) => { const at = await onPage(point); await page.touchscreen.tap(at.x, at.y); };
-  // Heroes run to the monster to strike and back: the finger follows the target where it is now.
-  const drag = async (dragged, target) => {
-    const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-    const find = async (hero) => (await probe()).heroes.find((other) => other.id === hero.id) || hero;
-    const start = await onPage((await find(dragged)).grip);
-    // By mouse, while the taps are by touch: a touch drag reaches the game as well, but in headless
-    // chromium it missed its merge now and then, and a flaky test would block every change.
-    await page.mouse.move(start.x, start.y);
-    await page.mouse.down();
-    await pause(150);  // a finger rests a moment on the hero before it moves
-    for (let step = 1; step <= 20; ++step) {
-      const end = await onPage((await find(target)).drop);
-      await page.mouse.move(start.x + (end.x - start.x) * step / 20, start.y + (end.y - start.y) * step / 20);
-      await pause(25);
-    }
-    // Let go only over a target standing on the field (not off striking), where it is now.
-    for (let wait = 0; wait < 40; ++wait) {
-      const now = await find(target);
-      const at = await onPage(now.drop);
-      await page.mouse.move(at.x, at.y);
-      if (now.idle) break;
-      await pause(50);
-    }
-    await pause(150);
-    await page.mouse.up();
-  };
-  const load = async () => {
-    await page.waitForFunction(() => window.Module && Module.gameStarted, { timeout: 60000 });
-  };
-  const enterField = async () => {
-    await until('the main scene', 60, async () => {
-      const state = await probe();
-      if (state.scene === 'MainScene') return true;
-      if (state.helpClose) await tap(state.helpClose);
-      else if (state.start) await tap(state.start);
-      await new Promise((resolve) => setTimeout(resolve, 400));
-      return false;
-    });
-  };
-
-  page.on('console', (message) => { if (process.env.SHOW_CONSOLE) console.log(message.text()); });
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
-  await load();
-  await enterField();
-
-  // A newly found hero is shown in a panel over the field: it is closed as a player would.
-  const closeNewHero = async () => {
-    const state = await probe();
-    if (state.newHeroClose) await tap(state.newHeroClose);
-    return state;
-  };
-  const findPair = () => until('two idle heroes of one number', 90, async () => {
-    const heroes = (await closeNewHero()).heroes.filter((hero) => hero.idle);
-    for (const first of heroes) {
-      const second = heroes.find((hero) => hero !== first && hero.number === first.number);
-      if (second) return [first, second];
-    }
-    return null;
-  });
-  // A hero that sets off to strike just as the finger comes down is not picked up; a player tries
-  // again, and so does the test, a few times.
-  let pair, merged, after = 0;
-  const countMerged = async () => (await probe()).heroes.filter((hero) => hero.number === merged).length;
-  for (let attempt = 1; !after; ++attempt) {
-    pair = await findPair();
-    merged = pair[0].number + 1;
-    const before = await countMerged();
-    await drag(pair[0], pair[1]);
-    try {
-      after = await until(`one more hero of number ${merged} after the drag`, 3,
-                          async () => { const count = await countMerged(); return count > before && count; });
-    } catch (error) {
-      if (attempt === 5) throw error;
-    }
-  }
-  // The copy under way when the merge showed may hold the field from before it; the one after it
-  // began later.
-  const syncs = () => page.evaluate(() => Module.storageSyncs || 0);
-  const syncsAtMerge = await syncs();
-  await until('the save to reach the browser storage', 10, async () => (await syncs()) >= syncsAtMerge + 2);
-
-  await page.reload();
-  await load();
-  await enterField();
-  await until(`the merged hero (number ${merged}) back after the reload`, 10,
-              async () => (await countMerged()) >= after);
-  await new Promise((resolve) => setTimeout(resolve, 1000));
-  await page.screenshot({ path: screenshot });
+  return new Tab(page);
+};
+try {
+  tab = await newTab();
+  await tab.open(origin);
+  // The tab closes as soon as the merge shows: what the game saved must already be on its way to
+  // the browser's storage.
+  const first = await tab.merge();
+  await tab.page.close();
+  tab = await newTab();
+  await tab.open(origin);
+  await tab.expectKept(first, 'in a new tab');
+  const second = await tab.merge();
+  await tab.page.reload();
+  await tab.open();
+  await tab.expectKept(second, 'after a reload');
+  await pause(1000);
+  await tab.page.screenshot({ path: screenshot });
   if (problems.length) fail(problems.join('\n'));
-  console.log(`Browser test: merged two heroes of number ${pair[0].number}, kept across a reload; ${screenshot}`);
+  const tries = (merge) => `${merge.misses.length + 1} drag(s)${merge.misses.map((miss) => `\n  missed: ${miss}`).join('')}`;
+  console.log(`Browser test: two merges by touch (heroes of number ${first.number - 1} in ${tries(first)}, ` +
+              `then ${second.number - 1} in ${tries(second)}), kept across closing the tab and across a reload; ${screenshot}`);
 } catch (error) {
   // What the page showed when it went wrong, to look at beside the message.
-  await page.screenshot({ path: screenshot }).catch(() => {});
+  if (tab && !tab.page.isClosed()) await tab.page.screenshot({ path: screenshot }).catch(() => {});
   console.error(`Browser test failed (screenshot ${screenshot}):\n${[error.message, ...problems].join('\n')}`);
   process.exitCode = 1;
 } finally {
