@@ -6,6 +6,7 @@
 
 #include <regex>
 
+#include "engine/store/PackedText.h"
 #include "game/save/CloudStorageFixture.h"
 #include "game/save/LocalRecordKeeper.h"
 
@@ -105,6 +106,7 @@ TEST_F(LocalStorageTest, IncompleteRecordIsKeptAsideAndNeverBecomesABackup) {
 // The store keeps a record packed in its file; one damaged there reaches the game as the bytes stored,
 // which it keeps aside like any other record it cannot read.
 TEST_F(LocalStorageTest, DamagedPackedRecordIsKeptAsideAndTheNewestBackupRestored) {
+    if (!engine::PackedText::Pack(RecordText(5))) GTEST_SKIP() << "this build stores every value plain";
     const std::string path = (folder_ / "store.sqlite3").string();
     {
         engine::KeyValueStore file(path);
