@@ -39,10 +39,13 @@ sleep 1
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --headless --scene MainScene --seconds 8 --data-dir "$work/full" >/dev/null 2>&1
 rm -f "$work/full/herofold.log"
 python3 - "$work/full/store.sqlite3" "$cap" <<'PY'
-import json, sqlite3, sys
+import json, sqlite3, sys, zlib
 path, cap = sys.argv[1], int(sys.argv[2])
 db = sqlite3.connect(path)
-record = json.loads(db.execute("SELECT value FROM kv WHERE key = 'PERSISTENT_DATA'").fetchone()[0])
+stored = db.execute("SELECT value FROM kv WHERE key = 'PERSISTENT_DATA'").fetchone()[0]
+# The desktop's store packs large values (a BLOB of b"zlib", the text's length in 4 bytes, the zlib
+# stream); written back as plain text, which both builds read.
+record = json.loads(zlib.decompress(stored[8:]) if isinstance(stored, bytes) else stored)
 record["TotalImprovement"]["maxUnitCount"] = cap
 for profile in record["HeroProfiles"][:6]:
     profile["Found"] = True
