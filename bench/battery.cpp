@@ -6,6 +6,7 @@
 //   on, into a store on a file;
 // - one drawn headless frame of that full field, and the same with the new-hero panel open over it,
 //   against a bare clear of the frame (the least a drawn frame costs);
+// - what packing the full field's record costs the store's writer at a commit, and unpacking it;
 // - the bytes the store writes per minute of play, in real time (the store's commit rate is bounded
 //   in real time), on the full field and on 500 heroes, with records as varied as a real game's.
 #include <SDL.h>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -158,6 +160,28 @@ void BM_FullFieldDrawnFramePanelOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullFieldDrawnFramePanelOpen)->Unit(benchmark::kMillisecond);
+
+// What the store's writer spends packing the full field's record at a commit (at most one per 0.3 s),
+// and a start unpacking it.
+void BM_PackFullFieldRecord(benchmark::State& state) {
+    Field field(POPULATION_CAP, false, true);
+    const std::string record = game::CloudManager::PersistentData.ToJson();
+    std::optional<std::string> packed;
+    for (auto _ : state) {
+        packed = engine::PackedText::Pack(record);
+        benchmark::DoNotOptimize(packed);
+    }
+    state.counters["record_bytes"] = double(record.size());
+    state.counters["packed_bytes"] = double(packed ? packed->size() : record.size());
+}
+BENCHMARK(BM_PackFullFieldRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_UnpackFullFieldRecord(benchmark::State& state) {
+    Field field(POPULATION_CAP, false, true);
+    const std::string packed = *engine::PackedText::Pack(game::CloudManager::PersistentData.ToJson());
+    for (auto _ : state) benchmark::DoNotOptimize(engine::PackedText::FromBlob(packed, "PERSISTENT_DATA"));
+}
+BENCHMARK(BM_UnpackFullFieldRecord)->Unit(benchmark::kMicrosecond);
 
 // Plays PLAY_SECONDS in real time at the game's 60 frames a second; reports per minute of play.
 void BM_BytesWrittenPerMinuteOfPlay(benchmark::State& state) {
