@@ -164,9 +164,11 @@ protected:
         return found;
     }
 
+    // An empty folder and log, for the next case of a table.
     void Reset() {
         fs::remove_all(folder_);
         fs::create_directories(folder_);
+        Log::SetFile((folder_ / "log.txt").string());
     }
 
     fs::path folder_;
@@ -332,7 +334,6 @@ TEST_F(PackedValuesTest, DamagedPackedValueIsReportedAndReadAsStored) {
                 std::fstream file(path_, std::ios::binary | std::ios::in | std::ios::out);
                 file << std::string(100, '\0');
             }
-            Log::SetFile((folder_ / "log.txt").string());
             KeyValueStore store(path_);
             EXPECT_TRUE(store.GetString(RECORD_KEY) == c.stored) << "handed on as stored, for the reader to keep aside";
             EXPECT_EQ(store.GetInt("gold"), 2000);
