@@ -88,6 +88,10 @@ engine::PixelCanvas ArtLibrary::DrawMonster(int stage) {
     return MonsterArt::Draw(stage, NameAt(CatalogNames().monsters, stage));
 }
 
+int ArtLibrary::HeroCount() { return int(CatalogNames().heroes.size()); }
+
+int ArtLibrary::MonsterCount() { return int(CatalogNames().monsters.size()); }
+
 engine::Sprite ArtLibrary::HeroSprite(int number) {
     return Drawn("hero/" + std::to_string(number), [number] { return DrawHero(number); }, HeroArt::Pivot(),
                  HeroArt::PixelsPerUnit(number));

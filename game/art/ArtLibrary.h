@@ -30,6 +30,9 @@ public:
     static void Register(const std::vector<HeroProfile>& heroes, const std::vector<MonsterProfile>& monsters,
                          const std::vector<ItemProfile>& items);
 
+    // How many heroes and monsters the catalogs hold.
+    static int HeroCount();
+    static int MonsterCount();
     static engine::Sprite HeroSprite(int number);
     static engine::Sprite MonsterSprite(int stage);
     static engine::Sprite ItemSprite(const ItemProfile& item);
