@@ -37,9 +37,9 @@ public:
     static constexpr const char* TITLE_MUSIC_FILE = "music/title.json";
     static constexpr const char* MAIN_MUSIC_FILE = "music/main.json";
 
-    // Voice samples of music rendered in a frame: about 3 ms of work, so the title's loop is
-    // ready about a quarter of a second after the first frame.
-    static constexpr size_t MUSIC_SAMPLES_PER_FRAME = 400000;
+    // Voice samples of music rendered in a frame: about 2 ms of work, so the title's loop is
+    // ready about half a second after the first frame.
+    static constexpr size_t MUSIC_SAMPLES_PER_FRAME = 250000;
 
     // Sets every clip of the manager from the audio system. The music follows once rendered
     // (at once if it already is): the title scene gets the title loop and renders the

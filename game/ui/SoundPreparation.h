@@ -20,7 +20,7 @@ namespace game {
 
 class SoundPreparation : public engine::Component {
 public:
-    static constexpr int EFFECTS_PER_FRAME = 4;
+    static constexpr int EFFECTS_PER_FRAME = 2;
 
     // The audio system must outlive this.
     SoundPreparation(engine::AudioSystem& audio, std::filesystem::path contentFolder, std::vector<std::string> musicFiles);
