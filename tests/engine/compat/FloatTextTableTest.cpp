@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <system_error>
@@ -76,6 +77,26 @@ TEST(FloatTextTableTest, WritesTheDesktopTextOfEveryTableNumber) {
 TEST(FloatTextTableTest, ReadsEveryTableTextBackToItsBits) {
     for (const auto& entry : DOUBLES) ExpectReadBack<uint64_t, double>(entry.text, entry.bits);
     for (const auto& entry : FLOATS) ExpectReadBack<uint32_t, float>(entry.text, entry.bits);
+}
+
+// Every exponent, where the shortest text is hardest to find: at a power of two the numbers below
+// lie twice as close as those above.
+template <typename Number>
+uint64_t PowersOfTwoDigest() {
+    using Limits = std::numeric_limits<Number>;
+    TextDigest digest;
+    for (int exponent = Limits::min_exponent - Limits::digits; exponent <= Limits::max_exponent; ++exponent) {
+        const Number power = std::ldexp(Number{1}, exponent);
+        for (const Number value : {power, std::nextafter(power, Number{0}), std::nextafter(power, Limits::infinity())}) {
+            digest.Add(Text(value));
+        }
+    }
+    return digest.Value();
+}
+
+TEST(FloatTextTableTest, PowersOfTwoAndTheirNeighboursAreWrittenAsOnTheDesktop) {
+    EXPECT_EQ(PowersOfTwoDigest<float>(), native_float_texts::POWERS_OF_TWO_FLOATS_DIGEST);
+    EXPECT_EQ(PowersOfTwoDigest<double>(), native_float_texts::POWERS_OF_TWO_DOUBLES_DIGEST);
 }
 
 // Random bit patterns of every exponent: the digest of their texts is the desktop's, and each

@@ -17,7 +17,8 @@ struct FloatText {
 };
 
 // Round-trip corner cases, subnormals, large and small exponents, whole numbers, negative zero,
-// and the kind of numbers a save holds: gold, times in seconds, dates in seconds, positions.
+// the kind of numbers a save holds (gold, times in seconds, dates in seconds, positions), and
+// powers of two whose shortest text is not printf's rounding of them but a neighbour of it.
 inline constexpr DoubleText DOUBLES[] = {
     {0x0000000000000000ULL, "0"}, {0x8000000000000000ULL, "-0"},
     {0x3ff0000000000000ULL, "1"}, {0xbff0000000000000ULL, "-1"},
@@ -49,30 +50,31 @@ inline constexpr DoubleText DOUBLES[] = {
     {0x40ac200000000000ULL, "3600"}, {0x40f5180000000000ULL, "86400"},
     {0x422dc1793e000000ULL, "6.39e+10"}, {0x41d9dad2c0000000ULL, "1735084800"},
     {0x41d9dad2c007df3bULL, "1735084800.123"}, {0x3e6d87247702c0d0ULL, "5.5e-08"},
-    {0x0000000000000002ULL, "1e-323"}, {0x02e46ff9c24cb2f3ULL, "1e-294"},
-    {0x08e9cbae7fe805b3ULL, "1e-265"}, {0x0ef047824f2bb6daULL, "1e-236"},
-    {0x14f48c22ca71a1bdULL, "1e-207"}, {0x1af9ef3993b72ab8ULL, "1e-178"},
-    {0x21005df0a267bcc9ULL, "1e-149"}, {0x2704a8729fc3ddb7ULL, "1e-120"},
-    {0x2d0a12f5a0f4e3e5ULL, "1e-91"}, {0x3310747ddddf22a8ULL, "1e-62"},
-    {0x3914c4e977ba1f5cULL, "1e-33"}, {0x3f1a36e2eb1c432dULL, "1e-04"},
-    {0x45208b2a2c280291ULL, "1e+25"}, {0x4b24e1878814c9ceULL, "1e+54"},
-    {0x512a5b01b605557bULL, "1e+83"}, {0x5730a1f5b8132466ULL, "1e+112"},
-    {0x5d34fe4d06de5057ULL, "1e+141"}, {0x633a7f5245e5a2cfULL, "1e+170"},
-    {0x6940b8e0acac4eafULL, "1e+199"}, {0x6f451b3a2a6b9c76ULL, "1e+228"},
-    {0x754aa3d4df50af0bULL, "1e+257"}, {0x7b50cfeb353a97dbULL, "1e+286"},
-    {0x0008000000000000ULL, "1.1125369292536007e-308"}, {0x0007ffffffffffffULL, "1.1125369292536e-308"},
-    {0x0008000000000001ULL, "1.112536929253601e-308"}, {0x0010000000000001ULL, "2.225073858507202e-308"},
-    {0x39b0000000000000ULL, "7.888609052210118e-31"}, {0x39afffffffffffffULL, "7.888609052210117e-31"},
-    {0x39b0000000000001ULL, "7.88860905221012e-31"}, {0x3fe0000000000000ULL, "0.5"},
-    {0x3fdfffffffffffffULL, "0.49999999999999994"}, {0x3fe0000000000001ULL, "0.5000000000000001"},
-    {0x3fefffffffffffffULL, "0.9999999999999999"}, {0x4000000000000000ULL, "2"},
-    {0x3fffffffffffffffULL, "1.9999999999999998"}, {0x4000000000000001ULL, "2.0000000000000004"},
-    {0x4330000000000000ULL, "4503599627370496"}, {0x432fffffffffffffULL, "4503599627370495.5"},
-    {0x4330000000000001ULL, "4503599627370497"}, {0x433fffffffffffffULL, "9007199254740991"},
-    {0x43dfffffffffffffULL, "9223372036854774784"}, {0x43e0000000000001ULL, "9223372036854777856"},
-    {0x43efffffffffffffULL, "18446744073709549568"}, {0x43f0000000000001ULL, "18446744073709555712"},
-    {0x7fe0000000000000ULL, "8.98846567431158e+307"}, {0x7fdfffffffffffffULL, "8.988465674311579e+307"},
-    {0x7fe0000000000001ULL, "8.988465674311582e+307"},
+    {0x0060000000000000ULL, "7.120236347223045e-307"}, {0x0100000000000000ULL, "7.291122019556398e-304"},
+    {0x3730000000000000ULL, "7.174648137343064e-43"}, {0x0000000000000002ULL, "1e-323"},
+    {0x02e46ff9c24cb2f3ULL, "1e-294"}, {0x08e9cbae7fe805b3ULL, "1e-265"},
+    {0x0ef047824f2bb6daULL, "1e-236"}, {0x14f48c22ca71a1bdULL, "1e-207"},
+    {0x1af9ef3993b72ab8ULL, "1e-178"}, {0x21005df0a267bcc9ULL, "1e-149"},
+    {0x2704a8729fc3ddb7ULL, "1e-120"}, {0x2d0a12f5a0f4e3e5ULL, "1e-91"},
+    {0x3310747ddddf22a8ULL, "1e-62"}, {0x3914c4e977ba1f5cULL, "1e-33"},
+    {0x3f1a36e2eb1c432dULL, "1e-04"}, {0x45208b2a2c280291ULL, "1e+25"},
+    {0x4b24e1878814c9ceULL, "1e+54"}, {0x512a5b01b605557bULL, "1e+83"},
+    {0x5730a1f5b8132466ULL, "1e+112"}, {0x5d34fe4d06de5057ULL, "1e+141"},
+    {0x633a7f5245e5a2cfULL, "1e+170"}, {0x6940b8e0acac4eafULL, "1e+199"},
+    {0x6f451b3a2a6b9c76ULL, "1e+228"}, {0x754aa3d4df50af0bULL, "1e+257"},
+    {0x7b50cfeb353a97dbULL, "1e+286"}, {0x0008000000000000ULL, "1.1125369292536007e-308"},
+    {0x0007ffffffffffffULL, "1.1125369292536e-308"}, {0x0008000000000001ULL, "1.112536929253601e-308"},
+    {0x0010000000000001ULL, "2.225073858507202e-308"}, {0x39b0000000000000ULL, "7.888609052210118e-31"},
+    {0x39afffffffffffffULL, "7.888609052210117e-31"}, {0x39b0000000000001ULL, "7.88860905221012e-31"},
+    {0x3fe0000000000000ULL, "0.5"}, {0x3fdfffffffffffffULL, "0.49999999999999994"},
+    {0x3fe0000000000001ULL, "0.5000000000000001"}, {0x3fefffffffffffffULL, "0.9999999999999999"},
+    {0x4000000000000000ULL, "2"}, {0x3fffffffffffffffULL, "1.9999999999999998"},
+    {0x4000000000000001ULL, "2.0000000000000004"}, {0x4330000000000000ULL, "4503599627370496"},
+    {0x432fffffffffffffULL, "4503599627370495.5"}, {0x4330000000000001ULL, "4503599627370497"},
+    {0x433fffffffffffffULL, "9007199254740991"}, {0x43dfffffffffffffULL, "9223372036854774784"},
+    {0x43e0000000000001ULL, "9223372036854777856"}, {0x43efffffffffffffULL, "18446744073709549568"},
+    {0x43f0000000000001ULL, "18446744073709555712"}, {0x7fe0000000000000ULL, "8.98846567431158e+307"},
+    {0x7fdfffffffffffffULL, "8.988465674311579e+307"}, {0x7fe0000000000001ULL, "8.988465674311582e+307"},
 };
 
 inline constexpr FloatText FLOATS[] = {
@@ -94,31 +96,36 @@ inline constexpr FloatText FLOATS[] = {
     {0x5f000000U, "9.223372e+18"}, {0x5f800000U, "1.8446744e+19"},
     {0x44fa0000U, "2000"}, {0x4b189680U, "1e+07"},
     {0x5a0e1bcaU, "1e+16"}, {0x34000000U, "1.1920929e-07"},
-    {0x3f800001U, "1.0000001"}, {0xc0266666U, "-2.6"},
-    {0xc00147aeU, "-2.02"}, {0xbfb851ebU, "-1.4399999"},
-    {0xbf5c28f4U, "-0.8599999"}, {0xbe8f5c28U, "-0.27999997"},
-    {0x3e999998U, "0.29999995"}, {0x3f6147b0U, "0.8800001"},
-    {0x3fbae148U, "1.46"}, {0x40028f5cU, "2.04"},
-    {0x4027ae14U, "2.62"}, {0xc059999aU, "-3.4"},
-    {0xc029999aU, "-2.65"}, {0xbff33334U, "-1.9000001"},
-    {0x3e4ccccdU, "0.2"}, {0x3ecccccdU, "0.4"},
-    {0x3f000000U, "0.5"}, {0x3f19999aU, "0.6"},
-    {0x0704ec3dU, "1e-34"}, {0x19416d9aU, "1e-23"},
-    {0x2b8cbcccU, "1e-12"}, {0x6258d727U, "1e+21"},
-    {0x749dc5aeU, "1e+32"}, {0x00000002U, "3e-45"},
-    {0x00400000U, "5.877472e-39"}, {0x003fffffU, "5.87747e-39"},
-    {0x00400001U, "5.877473e-39"}, {0x00800001U, "1.1754945e-38"},
-    {0x3effffffU, "0.49999997"}, {0x3f000001U, "0.50000006"},
-    {0x3f7fffffU, "0.99999994"}, {0x4b000000U, "8388608"},
-    {0x4affffffU, "8388607.5"}, {0x4b000001U, "8388609"},
-    {0x4b7fffffU, "16777215"}, {0x4b800001U, "16777218"},
-    {0x5effffffU, "9.2233715e+18"}, {0x5f000001U, "9.223373e+18"},
-    {0x7f000000U, "1.7014118e+38"}, {0x7effffffU, "1.7014117e+38"},
-    {0x7f000001U, "1.701412e+38"},
+    {0x3f800001U, "1.0000001"}, {0x0f800000U, "1.2621775e-29"},
+    {0x6b000000U, "1.5474251e+26"}, {0x6c800000U, "1.2379401e+27"},
+    {0xc0266666U, "-2.6"}, {0xc00147aeU, "-2.02"},
+    {0xbfb851ebU, "-1.4399999"}, {0xbf5c28f4U, "-0.8599999"},
+    {0xbe8f5c28U, "-0.27999997"}, {0x3e999998U, "0.29999995"},
+    {0x3f6147b0U, "0.8800001"}, {0x3fbae148U, "1.46"},
+    {0x40028f5cU, "2.04"}, {0x4027ae14U, "2.62"},
+    {0xc059999aU, "-3.4"}, {0xc029999aU, "-2.65"},
+    {0xbff33334U, "-1.9000001"}, {0x3e4ccccdU, "0.2"},
+    {0x3ecccccdU, "0.4"}, {0x3f000000U, "0.5"},
+    {0x3f19999aU, "0.6"}, {0x0704ec3dU, "1e-34"},
+    {0x19416d9aU, "1e-23"}, {0x2b8cbcccU, "1e-12"},
+    {0x6258d727U, "1e+21"}, {0x749dc5aeU, "1e+32"},
+    {0x00000002U, "3e-45"}, {0x00400000U, "5.877472e-39"},
+    {0x003fffffU, "5.87747e-39"}, {0x00400001U, "5.877473e-39"},
+    {0x00800001U, "1.1754945e-38"}, {0x3effffffU, "0.49999997"},
+    {0x3f000001U, "0.50000006"}, {0x3f7fffffU, "0.99999994"},
+    {0x4b000000U, "8388608"}, {0x4affffffU, "8388607.5"},
+    {0x4b000001U, "8388609"}, {0x4b7fffffU, "16777215"},
+    {0x4b800001U, "16777218"}, {0x5effffffU, "9.2233715e+18"},
+    {0x5f000001U, "9.223373e+18"}, {0x7f000000U, "1.7014118e+38"},
+    {0x7effffffU, "1.7014117e+38"}, {0x7f000001U, "1.701412e+38"},
 };
 
-// FNV-1a of the texts of random bit patterns (NaNs left out), one text and a newline each, from
-// std::mt19937 seeded 20261225 (100,000 floats) and std::mt19937_64 seeded 20261225 (30,000 doubles).
+// FNV-1a of the texts, one text and a newline each, of every power of two and its two neighbours
+// (from the smallest subnormal up, the one below first), ...
+inline constexpr uint64_t POWERS_OF_TWO_FLOATS_DIGEST = 0x2b5942573bfa1dc1ULL;
+inline constexpr uint64_t POWERS_OF_TWO_DOUBLES_DIGEST = 0x2a5633b236dc673eULL;
+// ... and of random bit patterns (NaNs left out), from std::mt19937 seeded 20261225 (100,000
+// floats) and std::mt19937_64 seeded 20261225 (30,000 doubles).
 inline constexpr uint64_t RANDOM_FLOATS_DIGEST = 0x73024ce6cb3bdd0dULL;
 inline constexpr uint64_t RANDOM_DOUBLES_DIGEST = 0xb53d27fb64f7804eULL;
 
