@@ -47,6 +47,7 @@ db = sqlite3.connect(f"{work}/powersave/store.sqlite3")
 db.execute("INSERT OR REPLACE INTO kv VALUES ('POWER_SAVE', 1)")
 db.commit()
 db = sqlite3.connect(f"{work}/full/store.sqlite3")
+db.execute("INSERT OR REPLACE INTO kv VALUES ('REVIEW', 1)")  # the field itself, not the review request it soon reaches
 record = json.loads(db.execute("SELECT value FROM kv WHERE key = 'PERSISTENT_DATA'").fetchone()[0])
 cap = 5 + 20 + 5  # the first field, plus every barracks and field tent level
 record["TotalImprovement"]["maxUnitCount"] = cap

@@ -2,14 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <unordered_map>
 
 namespace engine {
 namespace {
 
-// A command moved, inserted or dropped is looked for this far ahead in the other list.
-constexpr size_t LOOKAHEAD = 48;
+constexpr size_t NONE = SIZE_MAX;
+
+// Where each hash occurs in a list, in order.
+class Occurrences {
+public:
+    explicit Occurrences(const std::vector<DrawCommand>& list) {
+        for (size_t i = 0; i < list.size(); ++i) at_[list[i].hash].push_back(i);
+    }
+    // The first place at or after `from` with this hash; NONE if there is none.
+    size_t FirstFrom(uint64_t hash, size_t from) const {
+        const auto found = at_.find(hash);
+        if (found == at_.end()) return NONE;
+        const auto place = std::lower_bound(found->second.begin(), found->second.end(), from);
+        return place == found->second.end() ? NONE : *place;
+    }
+
+private:
+    std::unordered_map<uint64_t, std::vector<size_t>> at_;
+};
 
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -104,24 +123,46 @@ bool DrawList::Same(const DrawCommand& mine, const DrawList& other, const DrawCo
             std::memcmp(VerticesOf(a), other.VerticesOf(b), a.vertexCount * sizeof(SDL_Vertex)) == 0);
 }
 
+int64_t DrawList::CostWithin(const SDL_Rect& area) const {
+    int64_t cost = 0;
+    for (const DrawCommand& command : commands_) {
+        SDL_Rect inside{};
+        if (SDL_IntersectRect(&command.bounds, &area, &inside)) cost += DirtyArea::PixelsOf(inside) + DRAW_COST_PIXELS;
+    }
+    return cost;
+}
+
 DirtyArea DrawList::ChangedSince(const DrawList& shown) const {
-    // Pairs the two lists in order (each command with the next equal one of the other list, a
-    // short way ahead); whatever stays unpaired changed.
+    // Pairs the two lists in order, as a text diff pairs lines: equal commands at the same place
+    // pair up; otherwise the nearer of "the shown commands up to the next one equal to this one
+    // were dropped" and "this frame's commands up to the next one equal to the shown one were
+    // added" is taken, and a command found in neither is a replacement. Whatever stays unpaired
+    // changed.
     DirtyArea changed;
     const std::vector<DrawCommand>& before = shown.commands_;
-    size_t next = 0;
-    for (const DrawCommand& command : commands_) {
-        const size_t end = std::min(before.size(), next + LOOKAHEAD);
-        size_t found = next;
-        while (found < end && !Same(command, shown, before[found])) ++found;
-        if (found == end) {
-            changed.Add(command.bounds);
+    const std::vector<DrawCommand>& after = commands_;
+    const Occurrences inBefore(before), inAfter(after);
+    size_t i = 0, j = 0;
+    while (i < before.size() && j < after.size()) {
+        if (Same(after[j], shown, before[i])) {
+            ++i, ++j;
             continue;
         }
-        for (; next < found; ++next) changed.Add(before[next].bounds);
-        ++next;
+        size_t dropped = inBefore.FirstFrom(after[j].hash, i);
+        if (dropped != NONE && !Same(after[j], shown, before[dropped])) dropped = NONE;
+        size_t added = inAfter.FirstFrom(before[i].hash, j);
+        if (added != NONE && !shown.Same(before[i], *this, after[added])) added = NONE;
+        if (dropped == NONE && added == NONE) {
+            changed.Add(after[j++].bounds);
+            changed.Add(before[i++].bounds);
+        } else if (added == NONE || (dropped != NONE && dropped - i <= added - j)) {
+            while (i < dropped) changed.Add(before[i++].bounds);
+        } else {
+            while (j < added) changed.Add(after[j++].bounds);
+        }
     }
-    for (; next < before.size(); ++next) changed.Add(before[next].bounds);
+    while (i < before.size()) changed.Add(before[i++].bounds);
+    while (j < after.size()) changed.Add(after[j++].bounds);
     return changed;
 }
 

@@ -25,6 +25,12 @@ public:
     // same commands in the same order in both.
     DirtyArea ChangedSince(const DrawList& shown) const;
 
+    // What drawing the list inside `area` costs a rasteriser, in pixels: every pixel each command
+    // fills there, and DRAW_COST_PIXELS for each command drawn (a small draw costs about that
+    // much again on a software rasteriser, whatever its size).
+    static constexpr int64_t DRAW_COST_PIXELS = 400;
+    int64_t CostWithin(const SDL_Rect& area) const;
+
     void Swap(DrawList& other) noexcept {
         commands_.swap(other.commands_);
         vertices_.swap(other.vertices_);

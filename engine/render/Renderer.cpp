@@ -86,9 +86,6 @@ SDL_Rect intersectPixels(const SDL_Rect& a, const SDL_Rect& b) {
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
-// Above this share of the window changed, one pass over the whole frame is cheaper than several.
-constexpr int64_t WHOLE_FRAME_SHARE_PERCENT = 60;
-
 SDL_Point defaultWindowSize() {
     int height = DEFAULT_WINDOW_HEIGHT;
     SDL_Rect usable;
@@ -461,16 +458,36 @@ void Renderer::PresentWindow() {
     if (targetSize_.x != shownSize_.x || targetSize_.y != shownSize_.y) redrawAll_ = true;
     DirtyArea changed = drawing_.ChangedSince(shown_);
     if (!redrawAll_ && changed.Empty()) return;  // the window already shows this frame
-    const int64_t windowPixels = int64_t(targetSize_.x) * targetSize_.y;
-    if (redrawAll_ || !keepsBackBuffer_ || changed.Pixels() * 100 > windowPixels * WHOLE_FRAME_SHARE_PERCENT) {
+    if (redrawAll_ || !keepsBackBuffer_) {
         Replay(drawing_, nullptr);
     } else {
-        for (const SDL_Rect& area : changed.Rectangles()) Replay(drawing_, &area);
+        ReplayChanged(changed);
     }
     SDL_RenderPresent(renderer);
     redrawAll_ = false;
     shownSize_ = targetSize_;
     shown_.Swap(drawing_);
+}
+
+void Renderer::ReplayChanged(DirtyArea& changed) {
+    // The cheapest of: each changed rectangle on its own, one rectangle around them all, the
+    // whole frame (many scattered changes, as on a full field, redraw the same layers many times).
+    const std::vector<SDL_Rect>& rects = changed.Rectangles();
+    int64_t separately = 0;
+    SDL_Rect around = rects.front();
+    for (const SDL_Rect& rect : rects) {
+        separately += drawing_.CostWithin(rect);
+        around = DirtyArea::Union(around, rect);
+    }
+    const int64_t together = rects.size() > 1 ? drawing_.CostWithin(around) : separately;
+    const int64_t whole = drawing_.CostWithin({0, 0, targetSize_.x, targetSize_.y});
+    if (whole <= std::min(separately, together)) {
+        Replay(drawing_, nullptr);
+    } else if (together < separately) {
+        Replay(drawing_, &around);
+    } else {
+        for (const SDL_Rect& rect : rects) Replay(drawing_, &rect);
+    }
 }
 
 void Renderer::Replay(const DrawList& list, const SDL_Rect* area) {
@@ -504,10 +521,10 @@ void Renderer::Replay(const DrawList& list, const SDL_Rect* area) {
                 break;
             }
             case DrawCommand::Kind::Copy: {
+                // The filter stays the texture's own: SDL binds a texture at once to change it, out of
+                // step with the draws it has queued, and later draws then sample the wrong picture.
                 SDL_Texture* handle = command.texture->Handle();
                 SDL_SetTextureBlendMode(handle, command.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-                SDL_SetTextureScaleMode(handle, command.filter == TextureFilter::Linear ? SDL_ScaleModeLinear
-                                                                                         : SDL_ScaleModeNearest);
                 SDL_SetTextureColorMod(handle, command.colour.r, command.colour.g, command.colour.b);
                 SDL_SetTextureAlphaMod(handle, command.colour.a);
                 if (command.rotation == 0 && command.flip == SDL_FLIP_NONE) {

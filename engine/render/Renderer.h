@@ -145,6 +145,8 @@ private:
     SDL_FRect ToTarget(Rect rect) const;
     // Draws the recorded frame: whole, or only inside `area` (pixels of what is drawn into).
     void Replay(const DrawList& list, const SDL_Rect* area);
+    // Draws this frame where it changed, in the way that costs least.
+    void ReplayChanged(DirtyArea& changed);
     void PresentWindow();
     bool LastFrameReadable() const { return surface_ || frameCaptured_; }
     // From the captured frame (a window's); false when SDL cannot read it.

@@ -47,18 +47,25 @@ TEST(DrawListTest, FindsOnlyWhatChanged) {
     EXPECT_LT(changed.Pixels(), 2 * 24 * 24 + DirtyArea::MERGE_SLACK);
 }
 
-TEST(DrawListTest, AnInsertedDrawLeavesTheRestUnchanged) {
+TEST(DrawListTest, DrawsAddedOrDroppedLeaveTheRestUnchanged) {
+    // A small change early in the order, and a long run of draws dropped (a panel closed).
     DrawList shown, next;
     for (DrawList* list : {&shown, &next}) list->Add(fill(0, 0, 450, 800, Color32(0, 0, 255)));
-    next.Add(fill(200, 400, 10, 10, Color32(0, 255, 0)));  // new, early in the order
+    next.Add(fill(200, 400, 10, 10, Color32(0, 255, 0)));
     for (int i = 0; i < 20; ++i) {
         shown.Add(fill(float(i * 20), 50, 10, 10));
         next.Add(fill(float(i * 20), 50, 10, 10));
     }
+    for (int i = 0; i < 100; ++i) shown.Add(fill(float(i % 10) * 10, 600 + float(i / 10) * 10, 10, 10, Color32(9, 9, 9)));
+    for (int i = 0; i < 20; ++i) {
+        shown.Add(fill(float(i * 20), 700, 10, 10));
+        next.Add(fill(float(i * 20), 700, 10, 10));
+    }
     const std::vector<SDL_Rect> rects = next.ChangedSince(shown).Rectangles();
-    ASSERT_EQ(rects.size(), 1u);
-    EXPECT_TRUE(covers(rects, 205, 405));
-    EXPECT_FALSE(covers(rects, 5, 55));
+    EXPECT_TRUE(covers(rects, 205, 405)) << "added";
+    EXPECT_TRUE(covers(rects, 5, 605) && covers(rects, 95, 695)) << "dropped";
+    EXPECT_FALSE(covers(rects, 5, 55)) << "between";
+    EXPECT_FALSE(covers(rects, 385, 705)) << "after the dropped run";
 }
 
 TEST(DrawListTest, TheSameDrawsInAnotherOrderOrLookChange) {
