@@ -73,7 +73,8 @@ public:
     bool IsHeadless() const { return window_ == nullptr; }
     // The window, for its events and title; null when headless.
     SDL_Window* Window() const { return window_; }
-    // The SDL renderer, for drawing this class does not offer (SDL_RenderGeometry, say).
+    // The SDL renderer, for drawing this class does not offer; headless only: a window's
+    // frame is recorded and drawn at Present, and would draw over such drawing.
     SDL_Renderer* Handle() const { return renderer_.get(); }
 
     // Null (logged) when the renderer refuses the image.
