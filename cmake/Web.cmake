@@ -26,6 +26,8 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_
 add_library(CURL::libcurl INTERFACE IMPORTED GLOBAL)
 add_library(Fontconfig::Fontconfig INTERFACE IMPORTED GLOBAL)
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
+# The page's store keeps its values plain (engine/store/web/PackedText.cpp).
+add_library(ZLIB::ZLIB INTERFACE IMPORTED GLOBAL)
 # The JSON reader and the content loaders report bad input by exceptions, so they must be caught.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

@@ -41,13 +41,16 @@ prepare() {
   cp -r "$work/started" "$work/powersave"
   cp -r "$work/started" "$work/full"
   python3 - "$work" <<'PY'
-import json, sqlite3, sys
+import json, sqlite3, sys, zlib
 work = sys.argv[1]
 db = sqlite3.connect(f"{work}/powersave/store.sqlite3")
 db.execute("INSERT OR REPLACE INTO kv VALUES ('POWER_SAVE', 1)")
 db.commit()
 db = sqlite3.connect(f"{work}/full/store.sqlite3")
-record = json.loads(db.execute("SELECT value FROM kv WHERE key = 'PERSISTENT_DATA'").fetchone()[0])
+db.execute("INSERT OR REPLACE INTO kv VALUES ('REVIEW', 1)")  # the field itself, not the review request it soon reaches
+stored = db.execute("SELECT value FROM kv WHERE key = 'PERSISTENT_DATA'").fetchone()[0]
+# The store packs large values: a BLOB of b"zlib", the text's length (4 bytes), the zlib stream.
+record = json.loads(zlib.decompress(stored[8:]) if isinstance(stored, bytes) else stored)
 cap = 5 + 20 + 5  # the first field, plus every barracks and field tent level
 record["TotalImprovement"]["maxUnitCount"] = cap
 for profile in record["HeroProfiles"][:6]:

@@ -40,12 +40,15 @@ void WindowEventPump::Handle(const SDL_Event& event) {
             break;
         case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
         case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: renderer_.RedrawAll(); break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(true); break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(false); break;
+                case SDL_WINDOWEVENT_EXPOSED: renderer_.RedrawAll(); break;
                 default: break;
             }
             break;

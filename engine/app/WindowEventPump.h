@@ -3,7 +3,8 @@
 // which SDL also reports as the mouse) into PointerInput gestures in reference
 // coordinates, the wheel into scrolling, Escape or the phone's back key into
 // BackKey, a close into Quit, and minimising, losing focus or going to the
-// background (and back) into application pause (and resume), once each way.
+// background (and back) into application pause (and resume), once each way;
+// a window uncovered or a renderer reset into a whole redraw.
 #include <functional>
 
 #include "engine/core/EngineSystem.h"

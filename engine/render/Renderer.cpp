@@ -59,6 +59,33 @@ void bleedIntoTransparent(const PixelCanvas& image, std::vector<uint32_t>& argb)
     }
 }
 
+// Whether a present leaves the window's picture in place for the next frame to draw over: two
+// presents of different colours, the second read back. Browsers clear a canvas once shown.
+bool keepsBackBuffer(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    (void)renderer;
+    return false;
+#else
+    const SDL_Color first{3, 2, 1, 255}, second{1, 2, 3, 255};
+    for (const SDL_Color& colour : {first, second}) {
+        SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+    uint32_t argb = 0;
+    const SDL_Rect corner{0, 0, 1, 1};
+    if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &argb, int(sizeof argb)) != 0) return false;
+    return (argb & 0xFFFFFF) == (uint32_t(second.r) << 16 | uint32_t(second.g) << 8 | second.b);
+#endif
+}
+
+SDL_Rect intersectPixels(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
 SDL_Point defaultWindowSize() {
     int height = DEFAULT_WINDOW_HEIGHT;
     SDL_Rect usable;
@@ -126,6 +153,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options)
     Log::Info(std::string("Window ") + std::to_string(width) + "x" + std::to_string(height) + " on the " +
               (info.name ? info.name : "unknown") + " renderer");
     std::unique_ptr<Renderer> result(new Renderer(window, nullptr, renderer));
+    result->keepsBackBuffer_ = keepsBackBuffer(renderer);
     result->Clear(Color::Black());
     return result;
 }
@@ -172,11 +200,10 @@ void Renderer::CaptureNextFrame() {
 }
 
 void Renderer::BeginWindowFrame(Color colour) {
-    SDL_Renderer* renderer = renderer_.get();
     capturing_ = std::exchange(captureNext_, false);
     frameCaptured_ = false;
     if (capturing_ && !frame_) {
-        frame_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, REFERENCE_WIDTH,
+        frame_ = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, REFERENCE_WIDTH,
                                    REFERENCE_HEIGHT);
         if (frame_) {
             SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
@@ -185,51 +212,70 @@ void Renderer::BeginWindowFrame(Color colour) {
             capturing_ = false;
         }
     }
-    SDL_SetRenderTarget(renderer, capturing_ ? frame_ : nullptr);
-    SDL_RenderSetScale(renderer, 1, 1);
-    SDL_RenderSetViewport(renderer, nullptr);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    const SDL_Color fill{toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)};
+    drawing_.Clear();
     if (capturing_) {
-        SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
-        SDL_RenderClear(renderer);
-        return;
-    }
-    // Reference coordinates map onto the letterboxed area through the renderer's scale and
-    // viewport; a clear ignores the viewport, so the bars are cleared black first.
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    const Rect box = fitReference(float(width), float(height));
-    const bool bars = box.width + 1 < float(width) || box.height + 1 < float(height);
-    if (bars) {
-        PaintBars(box, float(width), float(height));
+        targetSize_ = {REFERENCE_WIDTH, REFERENCE_HEIGHT};
+        scale_ = 1;
+        origin_ = {0, 0};
     } else {
-        SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
-        SDL_RenderClear(renderer);
+        SDL_GetRendererOutputSize(renderer_.get(), &targetSize_.x, &targetSize_.y);
+        const Rect box = fitReference(float(targetSize_.x), float(targetSize_.y));
+        scale_ = box.width / REFERENCE_WIDTH;
+        origin_ = {std::round(box.x), std::round(box.y)};
     }
-    const float scale = box.width / REFERENCE_WIDTH;
-    if (scale <= 0) return;
-    SDL_RenderSetScale(renderer, scale, scale);
-    const SDL_Rect area{int(std::lround(box.x / scale)), int(std::lround(box.y / scale)), REFERENCE_WIDTH,
-                        REFERENCE_HEIGHT};
-    SDL_RenderSetViewport(renderer, &area);
-    if (!bars) return;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
-    SDL_RenderFillRect(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const SDL_Rect whole{0, 0, targetSize_.x, targetSize_.y};
+    frameArea_ = intersectPixels(whole, toPixels({origin_.x, origin_.y, REFERENCE_WIDTH * scale_, REFERENCE_HEIGHT * scale_}));
+    const bool bars = !capturing_ && (frameArea_.w + 1 < whole.w || frameArea_.h + 1 < whole.h);
+    if (bars) RecordBars(fitReference(float(whole.w), float(whole.h)), float(whole.w), float(whole.h));
+    DrawCommand fill = Command(DrawCommand::Kind::Fill);
+    fill.blend = false;
+    fill.colour = Color32::From(colour);
+    fill.destination = {float(frameArea_.x), float(frameArea_.y), float(frameArea_.w), float(frameArea_.h)};
+    if (!bars) fill.destination = {0, 0, float(whole.w), float(whole.h)}, fill.clip = whole;
+    drawing_.Add(std::move(fill));
+}
+
+DrawCommand Renderer::Command(DrawCommand::Kind kind) const {
+    DrawCommand command;
+    command.kind = kind;
+    if (clipStack_.empty()) {
+        command.clip = frameArea_;
+        return command;
+    }
+    const SDL_FRect clip = ToTarget(clipStack_.back());
+    command.clip = intersectPixels(frameArea_, toPixels({clip.x, clip.y, clip.w, clip.h}));
+    return command;
+}
+
+SDL_FRect Renderer::ToTarget(Rect rect) const {
+    return {origin_.x + rect.x * scale_, origin_.y + rect.y * scale_, rect.width * scale_, rect.height * scale_};
 }
 
 void Renderer::Draw(const Texture& texture, Rect source, Rect destination, const DrawOptions& options) {
-    SDL_Texture* handle = texture.Handle();
-    // A rasteriser writes an opaque picture far faster than it blends one (the field's backdrop
-    // alone was a fifth of a core). Headless frames keep blending: the software renderer
-    // filters some unblended copies differently, and screenshots must not change.
-    if (!IsHeadless()) texture.UseBlending(!(texture.IsOpaque() && options.tint.a >= 1));
-    SDL_SetTextureColorMod(handle, toByte(options.tint.r), toByte(options.tint.g), toByte(options.tint.b));
-    SDL_SetTextureAlphaMod(handle, toByte(options.tint.a));
     const SDL_Rect src{int(std::lround(source.x)), int(std::lround(source.y)), int(std::lround(source.width)),
                        int(std::lround(source.height))};
+    if (!IsHeadless()) {
+        const Color32 tint = Color32::From(options.tint);
+        if (tint.a == 0) return;  // blended away
+        DrawCommand command = Command(DrawCommand::Kind::Copy);
+        command.texture = texture.shared_from_this();
+        // A rasteriser writes an opaque picture far faster than it blends one (the field's backdrop
+        // alone was a fifth of a core). Headless frames keep blending: the software renderer
+        // filters some unblended copies differently, and screenshots must not change.
+        command.blend = !(texture.IsOpaque() && tint.a == 255);
+        command.filter = texture.Filter();
+        command.colour = tint;
+        command.source = src;
+        command.destination = ToTarget(destination);
+        command.rotation = options.rotation;
+        command.centre = {command.destination.w * options.pivot.x, command.destination.h * options.pivot.y};
+        command.flip = uint8_t((options.flipX ? SDL_FLIP_HORIZONTAL : 0) | (options.flipY ? SDL_FLIP_VERTICAL : 0));
+        drawing_.Add(std::move(command));
+        return;
+    }
+    SDL_Texture* handle = texture.Handle();
+    SDL_SetTextureColorMod(handle, toByte(options.tint.r), toByte(options.tint.g), toByte(options.tint.b));
+    SDL_SetTextureAlphaMod(handle, toByte(options.tint.a));
     const SDL_FRect dst{destination.x, destination.y, destination.width, destination.height};
     if (options.rotation == 0 && !options.flipX && !options.flipY) {
         SDL_RenderCopyF(renderer_.get(), handle, &src, &dst);
@@ -263,24 +309,45 @@ void Renderer::DrawNineSlice(const Texture& texture, Rect source, float border, 
 }
 
 void Renderer::FillRect(Rect rect, Color colour) {
+    if (!IsHeadless()) {
+        DrawCommand command = Command(DrawCommand::Kind::Fill);
+        command.colour = Color32::From(colour);
+        if (command.colour.a == 0) return;
+        command.blend = command.colour.a < 255;
+        command.destination = ToTarget(rect);
+        drawing_.Add(std::move(command));
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_.get(), toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a));
     const SDL_FRect area{rect.x, rect.y, rect.width, rect.height};
     SDL_RenderFillRectF(renderer_.get(), &area);
 }
 
 void Renderer::DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices) {
-    std::vector<SDL_Vertex> converted(vertices.size());
-    std::transform(vertices.begin(), vertices.end(), converted.begin(), [](const Vertex& v) {
-        return SDL_Vertex{{v.position.x, v.position.y},
-                          {toByte(v.colour.r), toByte(v.colour.g), toByte(v.colour.b), toByte(v.colour.a)},
-                          {v.uv.x, v.uv.y}};
-    });
+    std::vector<SDL_Vertex> converted(vertices.size() / 3 * 3);
+    const bool window = !IsHeadless();
+    std::transform(vertices.begin(), vertices.begin() + std::ptrdiff_t(converted.size()), converted.begin(),
+                   [&](const Vertex& v) {
+                       const Vector2 at = window ? Vector2{origin_.x + v.position.x * scale_,
+                                                           origin_.y + v.position.y * scale_}
+                                                 : v.position;
+                       return SDL_Vertex{{at.x, at.y},
+                                         {toByte(v.colour.r), toByte(v.colour.g), toByte(v.colour.b),
+                                          toByte(v.colour.a)},
+                                         {v.uv.x, v.uv.y}};
+                   });
+    if (window) {
+        DrawCommand command = Command(DrawCommand::Kind::Triangles);
+        if (texture) command.texture = texture->shared_from_this();
+        drawing_.Add(std::move(command), converted.data(), converted.size());
+        return;
+    }
     SDL_Texture* handle = texture ? texture->Handle() : nullptr;
     if (handle) {
         SDL_SetTextureColorMod(handle, 255, 255, 255);
         SDL_SetTextureAlphaMod(handle, 255);
     }
-    SDL_RenderGeometry(renderer_.get(), handle, converted.data(), int(converted.size() / 3 * 3), nullptr, 0);
+    SDL_RenderGeometry(renderer_.get(), handle, converted.data(), int(converted.size()), nullptr, 0);
 }
 
 void Renderer::PushClipRect(Rect rect) {
@@ -294,6 +361,7 @@ void Renderer::PopClipRect() {
 }
 
 void Renderer::ApplyClip() {
+    if (!IsHeadless()) return;  // each recorded draw carries its clip
     if (clipStack_.empty()) {
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
         return;
@@ -314,6 +382,26 @@ std::array<Rect, 4> Renderer::LetterboxBars(Rect frame, float windowWidth, float
             Rect{0, below, windowWidth, std::max(0.0f, windowHeight - below)},
             Rect{0, frame.y, std::max(0.0f, frame.x), frame.height},
             Rect{right, frame.y, std::max(0.0f, windowWidth - right), frame.height}};
+}
+
+void Renderer::RecordBars(Rect frame, float windowWidth, float windowHeight) {
+    const SDL_Rect whole{0, 0, int(windowWidth), int(windowHeight)};
+    DrawCommand black;
+    black.blend = false;
+    black.colour = Color32(0, 0, 0);
+    black.destination = {0, 0, windowWidth, windowHeight};
+    black.clip = whole;
+    drawing_.Add(black);
+    const std::array<Rect, 4> bars = LetterboxBars(frame, windowWidth, windowHeight);
+    for (int i = 0; i < 2; ++i) {
+        const Rect& bar = bars[size_t(i)];
+        if (bar.height <= 0) continue;
+        DrawCommand fill = black;
+        fill.colour = Color32::From((i == 0 ? barTop_ : barBottom_).WithAlpha(1));
+        // One pixel over the frame's edge, so rounding never leaves a dark seam.
+        fill.destination = {bar.x, i == 0 ? bar.y : bar.y - 1, bar.width, bar.height + 1};
+        drawing_.Add(fill);
+    }
 }
 
 void Renderer::PaintBars(Rect frame, float windowWidth, float windowHeight) {
@@ -345,22 +433,124 @@ void Renderer::Present() {
         SDL_RenderFlush(renderer_.get());
         return;
     }
+    PresentWindow();
+}
+
+void Renderer::PresentWindow() {
     SDL_Renderer* renderer = renderer_.get();
     if (capturing_) {
+        SDL_SetRenderTarget(renderer, frame_);
+        Replay(drawing_, nullptr);
         SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderSetScale(renderer, 1, 1);
-        SDL_RenderSetViewport(renderer, nullptr);
-        SDL_RenderSetClipRect(renderer, nullptr);
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer, &width, &height);
         const Rect box = LetterboxRect();
         PaintBars(box, float(width), float(height));
         const SDL_FRect shown{box.x, box.y, box.width, box.height};
         SDL_RenderCopyF(renderer, frame_, nullptr, &shown);
+        SDL_RenderPresent(renderer);
         capturing_ = false;
         frameCaptured_ = true;
+        redrawAll_ = true;  // the window shows the captured frame scaled, not this list's own pixels
+        drawing_.Clear();
+        return;
+    }
+    if (targetSize_.x != shownSize_.x || targetSize_.y != shownSize_.y) redrawAll_ = true;
+    DirtyArea changed = drawing_.ChangedSince(shown_);
+    if (!redrawAll_ && changed.Empty()) return;  // the window already shows this frame
+    if (redrawAll_ || !keepsBackBuffer_) {
+        Replay(drawing_, nullptr);
+    } else {
+        ReplayChanged(changed);
     }
     SDL_RenderPresent(renderer);
+    redrawAll_ = false;
+    shownSize_ = targetSize_;
+    shown_.Swap(drawing_);
+}
+
+void Renderer::ReplayChanged(DirtyArea& changed) {
+    // The cheapest of: each changed rectangle on its own, one rectangle around them all, the
+    // whole frame (many scattered changes, as on a full field, redraw the same layers many times).
+    const std::vector<SDL_Rect>& rects = changed.Rectangles();
+    int64_t separately = 0;
+    SDL_Rect around = rects.front();
+    for (const SDL_Rect& rect : rects) {
+        separately += drawing_.CostWithin(rect);
+        around = DirtyArea::Union(around, rect);
+    }
+    const int64_t together = rects.size() > 1 ? drawing_.CostWithin(around) : separately;
+    const int64_t whole = drawing_.CostWithin({0, 0, targetSize_.x, targetSize_.y});
+    if (whole <= std::min(separately, together)) {
+        Replay(drawing_, nullptr);
+    } else if (together < separately) {
+        Replay(drawing_, &around);
+    } else {
+        for (const SDL_Rect& rect : rects) Replay(drawing_, &rect);
+    }
+}
+
+void Renderer::Replay(const DrawList& list, const SDL_Rect* area) {
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_RenderSetScale(renderer, 1, 1);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_Rect clip{0, 0, -1, -1};
+    bool first = true;
+    for (const DrawCommand& command : list.Commands()) {
+        const bool isFirst = std::exchange(first, false);
+        if (area && !SDL_HasIntersection(&command.bounds, area)) continue;
+        const SDL_Rect scissor = area ? intersectPixels(command.clip, *area) : command.clip;
+        if (scissor.w <= 0 || scissor.h <= 0) continue;
+        if (!sameRect(scissor, clip)) {
+            clip = scissor;
+            SDL_RenderSetClipRect(renderer, &clip);
+        }
+        switch (command.kind) {
+            case DrawCommand::Kind::Fill: {
+                SDL_SetRenderDrawColor(renderer, command.colour.r, command.colour.g, command.colour.b, command.colour.a);
+                const bool wholeTarget = isFirst && !area && !command.blend && command.destination.x <= 0 &&
+                                         command.destination.y <= 0 &&
+                                         command.destination.w >= float(targetSize_.x) &&
+                                         command.destination.h >= float(targetSize_.y);
+                if (wholeTarget) {
+                    SDL_RenderClear(renderer);  // the cheapest way to fill everything
+                    break;
+                }
+                SDL_SetRenderDrawBlendMode(renderer, command.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                SDL_RenderFillRectF(renderer, &command.destination);
+                break;
+            }
+            case DrawCommand::Kind::Copy: {
+                // The filter stays the texture's own: SDL binds a texture at once to change it, out of
+                // step with the draws it has queued, and later draws then sample the wrong picture.
+                SDL_Texture* handle = command.texture->Handle();
+                SDL_SetTextureBlendMode(handle, command.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                SDL_SetTextureColorMod(handle, command.colour.r, command.colour.g, command.colour.b);
+                SDL_SetTextureAlphaMod(handle, command.colour.a);
+                if (command.rotation == 0 && command.flip == SDL_FLIP_NONE) {
+                    SDL_RenderCopyF(renderer, handle, &command.source, &command.destination);
+                } else {
+                    SDL_RenderCopyExF(renderer, handle, &command.source, &command.destination, command.rotation,
+                                      &command.centre, SDL_RendererFlip(command.flip));
+                }
+                break;
+            }
+            case DrawCommand::Kind::Triangles: {
+                SDL_Texture* handle = command.texture ? command.texture->Handle() : nullptr;
+                if (handle) {
+                    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureColorMod(handle, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(handle, 255);
+                } else {
+                    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                }
+                SDL_RenderGeometry(renderer, handle, list.VerticesOf(command), int(command.vertexCount), nullptr, 0);
+                break;
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 bool Renderer::SavePng(const std::string& path) {

@@ -4,7 +4,10 @@
 // - windowed: a resizable, HiDPI-aware window without vertical sync; every draw
 //   is scaled straight into the letterboxed area of the window (no intermediate
 //   frame: filling a reference-size target and scaling it doubled the cost of a
-//   software rasteriser), except for a frame asked for with CaptureNextFrame;
+//   software rasteriser), except for a frame asked for with CaptureNextFrame.
+//   Draws are recorded and done at Present, and only where the frame differs from
+//   the last one shown (when the window keeps its picture between presents); a
+//   frame that shows what the last one showed is not presented at all;
 // - headless: a software renderer on a memory surface, with no video system and
 //   no display, for tests, tools and screenshots.
 // SavePng and ReadPixel see the last frame at reference size: always headless,
@@ -18,6 +21,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Color32.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -69,7 +73,8 @@ public:
     bool IsHeadless() const { return window_ == nullptr; }
     // The window, for its events and title; null when headless.
     SDL_Window* Window() const { return window_; }
-    // The SDL renderer, for drawing this class does not offer (SDL_RenderGeometry, say).
+    // The SDL renderer, for drawing this class does not offer; headless only: a window's
+    // frame is recorded and drawn at Present, and would draw over such drawing.
     SDL_Renderer* Handle() const { return renderer_.get(); }
 
     // Null (logged) when the renderer refuses the image.
@@ -98,6 +103,12 @@ public:
 
     // Shows the frame in the window; headless, finishes it.
     void Present();
+    // The window lost what it showed (uncovered, its render targets reset): the next frame is
+    // drawn and shown whole, even if nothing in it changed.
+    void RedrawAll() { redrawAll_ = true; }
+    // Whether the window's picture survives a present, so that a frame redraws only what changed
+    // (found out when the window opens; never headless).
+    bool KeepsPictureBetweenFrames() const { return keepsBackBuffer_; }
 
     // What the bars above and below the frame show in a window taller than the frame's shape (a tall
     // phone): the scene's backdrop carried on, as its top and bottom edge colours. Black until set;
@@ -126,9 +137,19 @@ private:
     void ApplyClip();
     Rect LetterboxRect() const;
     void BeginWindowFrame(Color colour);
+    // Records the bars above and below `frame` (window pixels) over a black window.
+    void RecordBars(Rect frame, float windowWidth, float windowHeight);
     // Clears the window to black and paints the bars above and below `frame` in their colours.
     void PaintBars(Rect frame, float windowWidth, float windowHeight);
-    bool LastFrameReadable() const { return surface_ || capturing_ || frameCaptured_; }
+    // A recorded command's start: the current clip, in the pixels of what is drawn into.
+    DrawCommand Command(DrawCommand::Kind kind) const;
+    SDL_FRect ToTarget(Rect rect) const;
+    // Draws the recorded frame: whole, or only inside `area` (pixels of what is drawn into).
+    void Replay(const DrawList& list, const SDL_Rect* area);
+    // Draws this frame where it changed, in the way that costs least.
+    void ReplayChanged(DirtyArea& changed);
+    void PresentWindow();
+    bool LastFrameReadable() const { return surface_ || frameCaptured_; }
     // From the captured frame (a window's); false when SDL cannot read it.
     bool ReadFrame(const SDL_Rect* area, void* pixels, int pitch);
 
@@ -143,6 +164,17 @@ private:
     // Textures hold it weakly, so they know when their renderer is gone.
     std::shared_ptr<SDL_Renderer> renderer_;
     std::vector<Rect> clipStack_;
+
+    // Windowed mode: reference coordinates to the pixels of what this frame is drawn into.
+    float scale_ = 1;
+    Vector2 origin_;
+    SDL_Rect frameArea_{};     // the reference frame there: no draw leaves it
+    SDL_Point targetSize_{};   // of what this frame is drawn into
+    SDL_Point shownSize_{};    // of the window when its last frame was shown
+    DrawList drawing_;         // this frame's draws
+    DrawList shown_;           // the last frame shown
+    bool keepsBackBuffer_ = false;
+    bool redrawAll_ = true;    // the window does not hold shown_'s picture
 };
 
 }  // namespace engine

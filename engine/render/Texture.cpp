@@ -16,12 +16,6 @@ Texture::~Texture() {
     if (!owner_.expired()) SDL_DestroyTexture(texture_);
 }
 
-void Texture::UseBlending(bool blend) const {
-    if (blend == blending_ || owner_.expired()) return;
-    blending_ = blend;
-    SDL_SetTextureBlendMode(texture_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-}
-
 void Texture::SetFilter(TextureFilter filter) {
     filter_ = filter;
     if (owner_.expired()) return;

@@ -14,7 +14,7 @@ enum class TextureFilter {
     Linear,   // smooth interface art and text
 };
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     ~Texture();
     Texture(const Texture&) = delete;
@@ -32,16 +32,12 @@ private:
     friend class Renderer;
     Texture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> owner, int width, int height, TextureFilter filter,
             bool opaque = false);
-    // Drawing an opaque picture needs no blending; only the renderer switches it, per draw.
-    void UseBlending(bool blend) const;
-
     SDL_Texture* texture_;
     std::weak_ptr<SDL_Renderer> owner_;
     int width_;
     int height_;
     TextureFilter filter_;
     bool opaque_;
-    mutable bool blending_ = true;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/store/StoreDatabase.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/PackedText.h"
 #include "engine/store/StoreSalvage.h"
 
 #include <sqlite3.h>
@@ -21,15 +22,20 @@ namespace fs = std::filesystem;
 // can lose the last commits, never corrupt the file). Debian builds SQLite with
 // secure_delete on, which rewrites freed pages with zeros at every commit.
 //
-// The log is checkpointed into the file every 32 pages (128 KB) and cut back to 128 KB after each
-// checkpoint: SQLite's default of 1,000 pages would let a 40 KB store need 4 MB of free space.
+// The log is checkpointed into the file every 64 pages (128 KB) and cut back to 128 KB after each
+// checkpoint: SQLite's default of 1,000 pages would let a 40 KB store need 2 MB of free space. A
+// checkpoint writes each changed page once, however many commits changed it, and makes the disk take
+// the log so far: with the saved game on one page, fewer checkpoints cost the disk less.
 constexpr const char* SETTINGS =
     "PRAGMA synchronous=NORMAL;"
     "PRAGMA secure_delete=OFF;"
-    "PRAGMA wal_autocheckpoint=32;"
+    "PRAGMA wal_autocheckpoint=64;"
     "PRAGMA journal_size_limit=131072;"
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);";
 constexpr int BUSY_TIMEOUT_MS = 2000;
+// A commit appends every page it touched to the log, whole. A saved game packed small fits one page of
+// 2 KB, where SQLite's default of 4 KB pages would double the bytes of every commit.
+constexpr int STORE_PAGE_SIZE = 2048;
 
 bool isUnreadable(int rc) {
     const int primary = rc & 0xff;
@@ -140,6 +146,9 @@ StoreDatabase::OpenResult StoreDatabase::TryOpen(std::string& error) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
 
+    // Only a new, empty file takes it; an older file is moved to it below, once it has proved sound.
+    const std::string pageSize = "PRAGMA page_size=" + std::to_string(STORE_PAGE_SIZE);
+    if ((rc = sqlite3_exec(db_, pageSize.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(rc, error);
     sqlite3_stmt* journal = nullptr;
     if ((rc = Prepare("PRAGMA journal_mode=WAL", journal)) != SQLITE_OK) return Fail(rc, error);
     rc = sqlite3_step(journal);
@@ -154,6 +163,7 @@ StoreDatabase::OpenResult StoreDatabase::TryOpen(std::string& error) {
         error = "integrity check failed";
         return OpenResult::Unreadable;
     }
+    if (PragmaValue("page_size") != std::to_string(STORE_PAGE_SIZE)) MoveToPageSize();
     if ((rc = Prepare("BEGIN IMMEDIATE", begin_)) != SQLITE_OK ||
         (rc = Prepare("COMMIT", commit_)) != SQLITE_OK ||
         (rc = Prepare("ROLLBACK", rollback_)) != SQLITE_OK ||
@@ -178,15 +188,18 @@ int StoreDatabase::ReadRows() {
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         std::string key(keyText ? keyText : "", sqlite3_column_bytes(select, 0));
-        switch (sqlite3_column_type(select, 1)) {
+        const int type = sqlite3_column_type(select, 1);
+        switch (type) {
         case SQLITE_INTEGER:
             rows_.insert_or_assign(std::move(key), sqlite3_column_int64(select, 1));
             break;
         case SQLITE_TEXT:
         case SQLITE_BLOB: {
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(select, 1));
-            const int size = sqlite3_column_bytes(select, 1);
-            rows_.insert_or_assign(std::move(key), std::make_shared<const std::string>(bytes, bytes + size));
+            const std::string_view stored(bytes ? bytes : "", sqlite3_column_bytes(select, 1));
+            // Text is stored as TEXT; only a packed value is a BLOB.
+            rows_.insert_or_assign(key, std::make_shared<const std::string>(
+                                            type == SQLITE_BLOB ? PackedText::FromBlob(stored, key) : std::string(stored)));
             break;
         }
         default:
@@ -205,6 +218,34 @@ bool StoreDatabase::PassesQuickCheck() {
     return ok;
 }
 
+std::string StoreDatabase::PragmaValue(const std::string& pragma) {
+    sqlite3_stmt* statement = nullptr;
+    std::string value;
+    if (Prepare(("PRAGMA " + pragma).c_str(), statement) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        value = text ? text : "";
+    }
+    sqlite3_finalize(statement);
+    return value;
+}
+
+void StoreDatabase::MoveToPageSize() {
+    // A file's page size changes only by rewriting it, and only outside the write-ahead log. The
+    // store's file is small, and the rewrite is one transaction of the rollback journal: a kill
+    // midway leaves the file as it was. When it cannot be done (a full disk), the file keeps its pages.
+    const std::string before = PragmaValue("page_size");
+    const bool moved = PragmaValue("journal_mode=DELETE") == "delete" &&
+                       sqlite3_exec(db_, ("PRAGMA page_size=" + std::to_string(STORE_PAGE_SIZE) + ";VACUUM").c_str(),
+                                    nullptr, nullptr, nullptr) == SQLITE_OK;
+    const std::string reason = moved ? std::string() : sqlite3_errmsg(db_);
+    PragmaValue("journal_mode=WAL");
+    if (moved) {
+        Log::Info("store: " + path_ + " moved from pages of " + before + " bytes to " + PragmaValue("page_size"));
+    } else {
+        Log::Info("store: " + path_ + " keeps its pages of " + before + " bytes: " + reason);
+    }
+}
+
 int StoreDatabase::Prepare(const char* sql, sqlite3_stmt*& statement) {
     return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
 }
@@ -217,6 +258,7 @@ bool StoreDatabase::Commit(const StoreChanges& changes, std::string& error) {
         return false;
     };
     if (stepOnce(begin_) != SQLITE_DONE) return failed();
+    std::optional<std::string> packed;  // bound until the statement has run
     for (const auto& [key, value] : changes) {
         sqlite3_stmt* statement = value ? upsert_ : erase_;
         sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -225,7 +267,12 @@ bool StoreDatabase::Commit(const StoreChanges& changes, std::string& error) {
                 sqlite3_bind_int64(statement, 2, *number);
             } else {
                 const std::string& text = *std::get<std::shared_ptr<const std::string>>(*value);
-                sqlite3_bind_text64(statement, 2, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+                packed = PackedText::Pack(text);
+                if (packed) {
+                    sqlite3_bind_blob64(statement, 2, packed->data(), packed->size(), SQLITE_STATIC);
+                } else {
+                    sqlite3_bind_text64(statement, 2, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+                }
             }
         }
         if (stepOnce(statement) != SQLITE_DONE) return failed();

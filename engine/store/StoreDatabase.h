@@ -2,7 +2,9 @@
 // The SQLite file behind the key-value store: one table of keys and values,
 // written in whole transactions so a value is never half there. Opening never
 // destroys a file it cannot read: it moves it aside, says so in the log, and
-// starts a new one with whatever rows could still be read.
+// starts a new one with whatever rows could still be read. Large texts are
+// stored packed (PackedText), on pages of 2 KB, so that a commit of the saved
+// game appends one small page to the log.
 #include "engine/store/StoreValue.h"
 
 #include <optional>
@@ -47,6 +49,10 @@ private:
     OpenResult Fail(int rc, std::string& error);
     int ReadRows();
     bool PassesQuickCheck();
+    // The first column of a pragma's first row, or empty.
+    std::string PragmaValue(const std::string& pragma);
+    // Rewrites a file made with other pages than the store's, keeping it when that fails.
+    void MoveToPageSize();
     int Prepare(const char* sql, sqlite3_stmt*& statement);
     // The path it was moved to, or nothing when it could not be moved.
     std::optional<std::string> SetAside(const std::string& reason);

@@ -1,5 +1,7 @@
 #include "engine/store/StoreSalvage.h"
 
+#include "engine/store/PackedText.h"
+
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -111,7 +113,7 @@ private:
         return payload;
     }
 
-    // (key, value): the key as text, the value as text, a blob or an integer.
+    // (key, value): the key as text, the value as text, a packed blob or an integer.
     static void ReadRecord(std::string_view payload, StoreRows& rows) {
         std::size_t at = 0;
         const std::optional<uint64_t> headerSize = Varint(payload, at);
@@ -130,9 +132,12 @@ private:
         body += keyLength;
         const uint64_t type = types[1];
         if (type >= 12) {
-            const std::size_t length = (type - (type % 2 ? 13 : 12)) / 2;
+            const bool blob = type % 2 == 0;  // a packed value; text is odd
+            const std::size_t length = (type - (blob ? 12 : 13)) / 2;
             if (body + length > payload.size()) return;
-            rows.insert_or_assign(std::move(key), std::make_shared<const std::string>(payload.substr(body, length)));
+            const std::string_view stored = payload.substr(body, length);
+            auto value = std::make_shared<const std::string>(blob ? PackedText::FromBlob(stored, key) : std::string(stored));
+            rows.insert_or_assign(std::move(key), std::move(value));
         } else if (type >= 1 && type <= 6) {
             static constexpr int WIDTHS[] = {0, 1, 2, 3, 4, 6, 8};
             const int width = WIDTHS[type];

@@ -2,8 +2,8 @@
 // Reads the store's rows straight out of the bytes of an SQLite file that SQLite itself refuses
 // (a damaged header, a torn first page): the values of a key-value table sit in its leaf pages
 // whatever happened to the rest, so a damaged file still gives back the player's saved game.
-// Only what this store writes is understood: rowid tables whose rows are (text key, text or
-// integer value). The write-ahead log beside the file, when there is one, holds newer pages.
+// Only what this store writes is understood: rowid tables whose rows are (text key, text, packed
+// text or integer value). The write-ahead log beside the file, when there is one, holds newer pages.
 #include <string>
 
 #include "engine/store/StoreValue.h"

@@ -8,7 +8,9 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr UtcTime MAX_TIME{sys_days{year{9999} / December / 31} + hours{23} + minutes{59} + seconds{59}};
+// Summed in microseconds: std::chrono::minutes may count in 32 bits (it does on the web), too few
+// for the minutes up to year 9999.
+constexpr UtcTime MAX_TIME{UtcTime{sys_days{year{9999} / December / 31}} + hours{23} + minutes{59} + seconds{59}};
 constexpr std::string_view KOREAN_AM = "오전";
 constexpr std::string_view KOREAN_PM = "오후";
 

@@ -53,6 +53,7 @@
 #include "game/ui/ShopPanelBuilder.h"
 #include "game/ui/SoundBuilder.h"
 #include "game/ui/ToastBuilder.h"
+#include "game/ui/ToastManager.h"
 
 namespace game {
 
@@ -182,7 +183,9 @@ void MainScene::Build(engine::Scene& scene, const Services& services) {
     stageLine.onClick.AddListener([&status] { status.OpenImprovementStatusWindow(); });
     RebornScreenBuilder::BuildScreen(overlay, game);
     IAPShopBuilder::BuildOpenButton(hud, IAPShopBuilder::Build(overlay, services.purchases));
-    ToastBuilder::Build(overlay, ToastBuilder::ABOVE_THE_FIELD);
+    ToastManager& toast = ToastBuilder::Build(overlay, ToastBuilder::ABOVE_THE_FIELD);
+    toast.higherBandHeight = ToastBuilder::OVER_THE_MONSTER;
+    toast.standsHigher = [&shops] { return shops.CurrentShopPanel() != nullptr; };
     overlay.AddComponent<SaveStatusNotice>();
     DialogBuilder::Build(overlay);
     LoadingBuilder::Build(overlay);

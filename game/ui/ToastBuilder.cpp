@@ -31,6 +31,8 @@ ToastManager& ToastBuilder::Build(engine::GameObject& canvas, float height) {
     text.bestFit = true;
     Theme::RectOf(text.gameObject()).Place({0.5f, 0.5f}, {632, 84});
 
+    toast.bandHeight = height;
+    toast.higherBandHeight = height;
     toast.toastPanel = &band.gameObject();
     toast.toastText = &text;
     band.gameObject().SetActive(false);

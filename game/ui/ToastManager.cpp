@@ -20,6 +20,10 @@ void ToastManager::ShowToast(const std::string& message, float duration) {
     if (!toastText || !toastTextRect || !toastPanel) return;
     toastText->SetText(message);
     toastPanel->SetActive(true);
+    if (auto* band = toastPanel->GetComponent<engine::RectTransform>()) {
+        const float height = standsHigher && standsHigher() ? higherBandHeight : bandHeight;
+        band->SetAnchors({0.5f, height}, {0.5f, height}, {0.5f, height});
+    }
     engine::RectTransform* rect = toastTextRect;
     rect->anchoredPosition = {-SLIDE_DISTANCE, 0};
 

@@ -17,7 +17,7 @@ SOURCES
   update=1
 fi
 
-packages=(emscripten chromium dpkg-dev tcl cmake ninja-build python3 fonts-nanum)
+packages=(emscripten chromium dpkg-dev tcl cmake ninja-build python3 fonts-nanum googletest)
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then

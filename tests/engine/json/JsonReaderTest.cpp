@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include "engine/compat/BitCast.h"
 
 namespace engine {
 namespace {

@@ -220,6 +220,13 @@ protected:
         return colour;
     }
 
+    // A pixel changed behind the renderer's back: it stays until that part of the window is drawn again.
+    void PaintWindowPixel(int x, int y, Color32 colour) {
+        SDL_Surface* shown = SDL_GetWindowSurface(renderer->Window());
+        static_cast<uint32_t*>(shown->pixels)[size_t(y) * (shown->pitch / 4) + x] =
+            SDL_MapRGB(shown->format, colour.r, colour.g, colour.b);
+    }
+
     std::unique_ptr<Renderer> renderer;
 };
 
@@ -268,6 +275,35 @@ TEST_F(WindowedRendererTest, OnlyOpaquePicturesDrawnOpaquelySkipBlending) {
     const Color32 mixed = WindowPixel(left + 20, HEIGHT - 200);
     EXPECT_NEAR(mixed.r, 128, 2) << "an opaque picture drawn half seen is still blended";
     EXPECT_NEAR(mixed.b, 127, 2);
+}
+
+TEST_F(WindowedRendererTest, DrawsAgainOnlyWhatChanged) {
+    ASSERT_TRUE(renderer->KeepsPictureBetweenFrames()) << "the dummy window's surface keeps its pixels";
+    auto frame = [this](float squareX) {
+        renderer->Clear(Color(0, 0, 1));
+        renderer->FillRect({squareX, 100, 100, 100}, Color(1, 0, 0));
+        renderer->FillRect({0, 1000, 720, 100}, Color(0, 1, 0, 0.5f));
+        renderer->Present();
+    };
+    // The window shows the frame at 0.625 of its size, 225 pixels from the left.
+    const int unchangedX = 450, unchangedY = 400;
+    frame(0);
+    PaintWindowPixel(unchangedX, unchangedY, GREEN);
+    frame(0);
+    EXPECT_EQ(WindowPixel(unchangedX, unchangedY), GREEN) << "a frame that changes nothing draws nothing";
+
+    frame(500);
+    EXPECT_EQ(WindowPixel(230, 80), BLUE) << "where the square was";
+    EXPECT_EQ(WindowPixel(560, 80), RED) << "where it is";
+    EXPECT_EQ(WindowPixel(unchangedX, unchangedY), GREEN) << "what did not change is not drawn again";
+
+    renderer->RedrawAll();
+    frame(500);
+    EXPECT_EQ(WindowPixel(unchangedX, unchangedY), BLUE) << "after RedrawAll, the whole frame";
+    EXPECT_EQ(WindowPixel(560, 80), RED);
+    const Color32 halfGreen = WindowPixel(400, 660);
+    EXPECT_NEAR(halfGreen.g, 128, 2);
+    EXPECT_NEAR(halfGreen.b, 127, 2);
 }
 
 TEST_F(WindowedRendererTest, MapsWindowPointsToReferenceCoordinates) {

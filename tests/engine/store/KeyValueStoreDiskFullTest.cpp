@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -20,6 +21,15 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t RECORD_BYTES = 40'000;
 
+// A record of RECORD_BYTES that packs to about 60 %, as varied as a saved game's numbers: the store packs
+// large values, and one letter repeated would shrink to nothing.
+std::string Record(char seed) {
+    std::mt19937 random(static_cast<uint32_t>(seed));
+    std::string record(RECORD_BYTES, '\0');
+    for (char& letter : record) letter = static_cast<char>('a' + random() % 26);
+    return record;
+}
+
 class KeyValueStoreDiskFullTest : public testing::Test {
 protected:
     void SetUp() override { Log::SetQuiet(true); }
@@ -33,7 +43,7 @@ TEST_F(KeyValueStoreDiskFullTest, LogStaysSmallWhileSavesKeepComing) {
     {
         KeyValueStore store(path);
         for (int i = 0; i < 300; ++i) {
-            store.SetString("PERSISTENT_DATA", std::string(RECORD_BYTES, static_cast<char>('a' + i % 26)));
+            store.SetString("PERSISTENT_DATA", Record(static_cast<char>('a' + i % 26)));
             ASSERT_TRUE(store.SaveBlocking());
         }
         // SQLite's default lets the log reach 1,000 pages (4 MB) before it is checkpointed.
@@ -50,25 +60,25 @@ TEST_F(KeyValueStoreDiskFullTest, SmallDiskTakesEverySave) {
     {
         KeyValueStore store(path);
         for (int backup = 0; backup < 3; ++backup) {
-            store.SetString("PERSISTENT_DATA_BACKUP_" + std::to_string(backup), std::string(RECORD_BYTES, 'k'));
+            store.SetString("PERSISTENT_DATA_BACKUP_" + std::to_string(backup), Record('k'));
         }
         for (int i = 0; i < 200; ++i) {
-            store.SetString("PERSISTENT_DATA", std::string(RECORD_BYTES, static_cast<char>('a' + i % 26)));
+            store.SetString("PERSISTENT_DATA", Record(static_cast<char>('a' + i % 26)));
             store.Save();
             std::this_thread::sleep_for(1ms);
         }
         EXPECT_TRUE(store.SaveBlocking());
         EXPECT_FALSE(store.SavingFails());
     }
-    EXPECT_TRUE(KeyValueStore(path).GetString("PERSISTENT_DATA") == std::string(RECORD_BYTES, 'a' + 199 % 26));
+    EXPECT_TRUE(KeyValueStore(path).GetString("PERSISTENT_DATA") == Record('a' + 199 % 26));
 }
 
 TEST_F(KeyValueStoreDiskFullTest, FullDiskKeepsTheStoredValueAndSavingComesBackWhenThereIsRoom) {
     SmallFileSystem disk(400 * 1024);
     if (!disk.Mounted()) GTEST_SKIP() << SmallFileSystem::NO_MOUNT_MESSAGE;
     const std::string path = (disk.Folder() / KeyValueStore::FILE_NAME).string();
-    const std::string before(RECORD_BYTES, 'a');
-    const std::string after(RECORD_BYTES, 'b');
+    const std::string before = Record('a');
+    const std::string after = Record('b');
     {
         KeyValueStore store(path);
         store.SetString("PERSISTENT_DATA", before);
@@ -103,8 +113,8 @@ TEST_F(KeyValueStoreDiskFullTest, StartOnAFullDiskReadsTheGameAndSavesOnceThereI
     SmallFileSystem disk(400 * 1024);
     if (!disk.Mounted()) GTEST_SKIP() << SmallFileSystem::NO_MOUNT_MESSAGE;
     const std::string path = (disk.Folder() / KeyValueStore::FILE_NAME).string();
-    const std::string before(RECORD_BYTES, 'a');
-    const std::string after(RECORD_BYTES, 'b');
+    const std::string before = Record('a');
+    const std::string after = Record('b');
     {
         KeyValueStore store(path);
         store.SetString("PERSISTENT_DATA", before);

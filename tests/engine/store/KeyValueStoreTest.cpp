@@ -1,6 +1,7 @@
 #include "engine/store/KeyValueStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/PackedText.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -38,11 +39,19 @@ std::string committedText(const std::string& path, const std::string& key) {
     sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_STATIC);
     std::string value;
     if (sqlite3_step(select) == SQLITE_ROW) {
+        const bool packed = sqlite3_column_type(select, 0) == SQLITE_BLOB;
         value.assign(static_cast<const char*>(sqlite3_column_blob(select, 0)), sqlite3_column_bytes(select, 0));
+        if (packed) value = PackedText::FromBlob(value, key);
     }
     sqlite3_finalize(select);
     sqlite3_close(db);
     return value;
+}
+
+// The page size in a file's header (big-endian at byte 16), once its log is checkpointed.
+std::size_t pageSizeOf(const std::string& path) {
+    const std::string header = readFile(path).substr(0, 18);
+    return static_cast<uint8_t>(header[16]) << 8 | static_cast<uint8_t>(header[17]);
 }
 
 class KeyValueStoreTest : public testing::Test {
@@ -262,9 +271,10 @@ TEST_F(KeyValueStoreTest, DamagedFileIsKeptAsideWithTheRowsThatCouldBeRead) {
     }
     // Page 3 is the key index; the table itself stays readable.
     {
+        const std::size_t pageSize = pageSizeOf(path_);
         std::fstream file(path_, std::ios::binary | std::ios::in | std::ios::out);
-        file.seekp(2 * 4096);
-        file << std::string(4096, '\xab');
+        file.seekp(2 * pageSize);
+        file << std::string(pageSize, '\xab');
     }
     {
         KeyValueStore store(path_);

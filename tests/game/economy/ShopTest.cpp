@@ -135,6 +135,25 @@ TEST_F(ShopTest, NotEnoughMoneyToastsAndChangesNothing) {
     }
 }
 
+TEST_F(ShopTest, AToastShownOverAnOpenShopStandsClearOfIt) {
+    auto band = [] { return ToastManager::Instance->toastPanel->GetComponent<engine::RectTransform>()->ScreenRect(); };
+    auto overlaps = [](engine::Rect a, engine::Rect b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    };
+    game().SetGold(0);
+    PressBuy(ItemRow(SHARP_BLADE));
+    PressYes();
+    ASSERT_NE(Shops().CurrentShopPanel(), nullptr);
+    ASSERT_FALSE(Toast().empty());
+    EXPECT_FALSE(overlaps(band(), Shops().CurrentShopPanel()->GetComponent<engine::RectTransform>()->ScreenRect()));
+
+    // With every shop closed it stands in its usual place again, between the monster and the field.
+    const engine::Rect overShop = band();
+    Shops().CloseAllShops();
+    ToastManager::Instance->ShowToast("Stage 2", 2);
+    EXPECT_GT(band().y, overShop.y);
+}
+
 TEST_F(ShopTest, ItemPurchaseChangesTheAggregateAndRedrawsEveryRow) {
     EXPECT_NE(ItemRow(BARRACKS).itemDescription->text().find("5 ⇒ <color=yellow>6</color>"), std::string::npos)
         << ItemRow(BARRACKS).itemDescription->text();

@@ -2,8 +2,11 @@
 // record kept aside (and a backup restored) before anything can overwrite it.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <regex>
 
+#include "engine/store/PackedText.h"
 #include "game/save/CloudStorageFixture.h"
 #include "game/save/LocalRecordKeeper.h"
 
@@ -98,6 +101,49 @@ TEST_F(LocalStorageTest, IncompleteRecordIsKeptAsideAndNeverBecomesABackup) {
         EXPECT_EQ(store().GetString(LocalRecordKeeper::BackupKey(0)), RecordText(777)) << incomplete;
         EXPECT_EQ(store().GetString(CloudManager::PERSISTENT_DATA_KEY), RecordText(777)) << incomplete;
     }
+}
+
+// The store keeps a record packed in its file; one damaged there reaches the game as the bytes stored,
+// which it keeps aside like any other record it cannot read.
+TEST_F(LocalStorageTest, DamagedPackedRecordIsKeptAsideAndTheNewestBackupRestored) {
+    if (!engine::PackedText::Pack(RecordText(5))) GTEST_SKIP() << "this build stores every value plain";
+    const std::string path = (folder_ / "store.sqlite3").string();
+    {
+        engine::KeyValueStore file(path);
+        file.SetString(CloudManager::PERSISTENT_DATA_KEY, RecordText(5));
+        file.SetString(LocalRecordKeeper::BackupKey(0), RecordText(777));
+    }
+    std::string damaged;
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = 'PERSISTENT_DATA' AND typeof(value) = 'blob'", -1,
+                           &select, nullptr);
+        if (sqlite3_step(select) == SQLITE_ROW) {
+            damaged.assign(static_cast<const char*>(sqlite3_column_blob(select, 0)), sqlite3_column_bytes(select, 0));
+        }
+        sqlite3_finalize(select);
+        ASSERT_FALSE(damaged.empty()) << "the record is stored packed";
+        damaged[damaged.size() / 2] ^= 0x20;
+        sqlite3_stmt* update = nullptr;
+        sqlite3_prepare_v2(db, "UPDATE kv SET value = ?1 WHERE key = 'PERSISTENT_DATA'", -1, &update, nullptr);
+        sqlite3_bind_blob(update, 1, damaged.data(), static_cast<int>(damaged.size()), SQLITE_STATIC);
+        EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+        sqlite3_finalize(update);
+        sqlite3_close(db);
+    }
+    CloudManager::SetGameServices(nullptr);
+    engine_.reset();
+    engine_ = std::make_unique<engine::Engine>();
+    engine_->AddSystem<engine::StoreSystem>(path);
+    MakeServices();
+
+    CloudManager::LoadFromLocal();
+    EXPECT_EQ(CloudManager::PersistentData.Gold, 777);
+    EXPECT_NE(LogText().find("the packed value of PERSISTENT_DATA is damaged"), std::string::npos);
+    EXPECT_TRUE(store().GetString(AsideKey(LogText())) == damaged) << "the bytes stored are kept aside";
+    EXPECT_EQ(store().GetString(CloudManager::PERSISTENT_DATA_KEY), RecordText(777));
 }
 
 TEST_F(LocalStorageTest, SavingWithoutAMainSceneWritesNothing) {

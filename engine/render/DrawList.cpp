@@ -1,0 +1,169 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+constexpr size_t NONE = SIZE_MAX;
+
+// Where each hash occurs in a list, in order.
+class Occurrences {
+public:
+    explicit Occurrences(const std::vector<DrawCommand>& list) {
+        for (size_t i = 0; i < list.size(); ++i) at_[list[i].hash].push_back(i);
+    }
+    // The first place at or after `from` with this hash; NONE if there is none.
+    size_t FirstFrom(uint64_t hash, size_t from) const {
+        const auto found = at_.find(hash);
+        if (found == at_.end()) return NONE;
+        const auto place = std::lower_bound(found->second.begin(), found->second.end(), from);
+        return place == found->second.end() ? NONE : *place;
+    }
+
+private:
+    std::unordered_map<uint64_t, std::vector<size_t>> at_;
+};
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Whole pixels around a shape's extent, with one to spare for rounding and filtering.
+SDL_Rect around(float x0, float y0, float x1, float y1) {
+    const int left = int(std::floor(x0)) - 1, top = int(std::floor(y0)) - 1;
+    return {left, top, int(std::ceil(x1)) + 1 - left, int(std::ceil(y1)) + 1 - top};
+}
+
+SDL_Rect boundsOf(const DrawCommand& command, const SDL_Vertex* vertices) {
+    if (command.kind == DrawCommand::Kind::Triangles) {
+        float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        for (uint32_t i = 0; i < command.vertexCount; ++i) {
+            x0 = std::min(x0, vertices[i].position.x), x1 = std::max(x1, vertices[i].position.x);
+            y0 = std::min(y0, vertices[i].position.y), y1 = std::max(y1, vertices[i].position.y);
+        }
+        return command.vertexCount ? around(x0, y0, x1, y1) : SDL_Rect{};
+    }
+    const SDL_FRect& d = command.destination;
+    if (command.rotation == 0) return around(d.x, d.y, d.x + d.w, d.y + d.h);
+    const float turn = command.rotation * std::numbers::pi_v<float> / 180;
+    const float c = std::cos(turn), s = std::sin(turn);
+    const float cx = d.x + command.centre.x, cy = d.y + command.centre.y;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const SDL_FPoint corner : {SDL_FPoint{d.x, d.y}, SDL_FPoint{d.x + d.w, d.y}, SDL_FPoint{d.x, d.y + d.h},
+                                    SDL_FPoint{d.x + d.w, d.y + d.h}}) {
+        const float x = cx + (corner.x - cx) * c - (corner.y - cy) * s;
+        const float y = cy + (corner.x - cx) * s + (corner.y - cy) * c;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    return around(x0, y0, x1, y1);
+}
+
+class Hasher {
+public:
+    template <typename T>
+    void Add(const T& value) {
+        AddBytes(&value, sizeof value);
+    }
+    void AddBytes(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 0x100000001B3ull;
+    }
+    uint64_t Value() const { return hash_; }
+
+private:
+    uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+}  // namespace
+
+void DrawList::Clear() {
+    commands_.clear();
+    vertices_.clear();
+}
+
+void DrawList::Add(DrawCommand command, const SDL_Vertex* vertices, size_t vertexCount) {
+    command.firstVertex = uint32_t(vertices_.size());
+    command.vertexCount = uint32_t(vertexCount);
+    command.bounds = intersect(boundsOf(command, vertices), command.clip);
+    if (command.bounds.w <= 0 || command.bounds.h <= 0) return;
+    Hasher hash;
+    hash.Add(command.kind), hash.Add(command.blend), hash.Add(command.flip), hash.Add(command.filter);
+    hash.Add(command.colour.r), hash.Add(command.colour.g), hash.Add(command.colour.b), hash.Add(command.colour.a);
+    hash.Add(command.texture.get());
+    hash.Add(command.source.x), hash.Add(command.source.y), hash.Add(command.source.w), hash.Add(command.source.h);
+    hash.Add(command.destination.x), hash.Add(command.destination.y);
+    hash.Add(command.destination.w), hash.Add(command.destination.h);
+    hash.Add(command.rotation), hash.Add(command.centre.x), hash.Add(command.centre.y);
+    hash.Add(command.clip.x), hash.Add(command.clip.y), hash.Add(command.clip.w), hash.Add(command.clip.h);
+    if (vertexCount) hash.AddBytes(vertices, vertexCount * sizeof(SDL_Vertex));
+    command.hash = hash.Value();
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    commands_.push_back(std::move(command));
+}
+
+bool DrawList::Same(const DrawCommand& mine, const DrawList& other, const DrawCommand& theirs) const {
+    const DrawCommand &a = mine, &b = theirs;
+    return a.hash == b.hash && a.kind == b.kind && a.blend == b.blend && a.flip == b.flip && a.filter == b.filter &&
+           a.colour == b.colour && a.texture == b.texture && sameRect(a.source, b.source) &&
+           a.destination.x == b.destination.x && a.destination.y == b.destination.y &&
+           a.destination.w == b.destination.w && a.destination.h == b.destination.h && a.rotation == b.rotation &&
+           a.centre.x == b.centre.x && a.centre.y == b.centre.y && sameRect(a.clip, b.clip) &&
+           a.vertexCount == b.vertexCount &&
+           (a.vertexCount == 0 ||
+            std::memcmp(VerticesOf(a), other.VerticesOf(b), a.vertexCount * sizeof(SDL_Vertex)) == 0);
+}
+
+int64_t DrawList::CostWithin(const SDL_Rect& area) const {
+    int64_t cost = 0;
+    for (const DrawCommand& command : commands_) {
+        SDL_Rect inside{};
+        if (SDL_IntersectRect(&command.bounds, &area, &inside)) cost += DirtyArea::PixelsOf(inside) + DRAW_COST_PIXELS;
+    }
+    return cost;
+}
+
+DirtyArea DrawList::ChangedSince(const DrawList& shown) const {
+    // Pairs the two lists in order, as a text diff pairs lines: equal commands at the same place
+    // pair up; otherwise the nearer of "the shown commands up to the next one equal to this one
+    // were dropped" and "this frame's commands up to the next one equal to the shown one were
+    // added" is taken, and a command found in neither is a replacement. Whatever stays unpaired
+    // changed.
+    DirtyArea changed;
+    const std::vector<DrawCommand>& before = shown.commands_;
+    const std::vector<DrawCommand>& after = commands_;
+    const Occurrences inBefore(before), inAfter(after);
+    size_t i = 0, j = 0;
+    while (i < before.size() && j < after.size()) {
+        if (Same(after[j], shown, before[i])) {
+            ++i, ++j;
+            continue;
+        }
+        size_t dropped = inBefore.FirstFrom(after[j].hash, i);
+        if (dropped != NONE && !Same(after[j], shown, before[dropped])) dropped = NONE;
+        size_t added = inAfter.FirstFrom(before[i].hash, j);
+        if (added != NONE && !shown.Same(before[i], *this, after[added])) added = NONE;
+        if (dropped == NONE && added == NONE) {
+            changed.Add(after[j++].bounds);
+            changed.Add(before[i++].bounds);
+        } else if (added == NONE || (dropped != NONE && dropped - i <= added - j)) {
+            while (i < dropped) changed.Add(before[i++].bounds);
+        } else {
+            while (j < added) changed.Add(after[j++].bounds);
+        }
+    }
+    while (i < before.size()) changed.Add(before[i++].bounds);
+    while (j < after.size()) changed.Add(after[j++].bounds);
+    return changed;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// A window frame's draws, recorded in order instead of drawn at once, so the frame can be
+// compared with the last one shown: where nothing changed, nothing needs drawing again.
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/render/DirtyArea.h"
+#include "engine/render/DrawCommand.h"
+
+namespace engine {
+
+class DrawList {
+public:
+    void Clear();
+    // Works out the command's bounds and hash; a command that can change no pixel (nothing to
+    // show, or all of it outside its clip) is left out.
+    void Add(DrawCommand command, const SDL_Vertex* vertices = nullptr, size_t vertexCount = 0);
+
+    const std::vector<DrawCommand>& Commands() const { return commands_; }
+    const SDL_Vertex* VerticesOf(const DrawCommand& command) const { return vertices_.data() + command.firstVertex; }
+
+    // Where this list's picture may differ from `shown`'s: the bounds of every command of either
+    // list that the other lacks at its place in the order. A pixel outside them is drawn by the
+    // same commands in the same order in both.
+    DirtyArea ChangedSince(const DrawList& shown) const;
+
+    // What drawing the list inside `area` costs a rasteriser, in pixels: every pixel each command
+    // fills there, and DRAW_COST_PIXELS for each command drawn (a small draw costs about that
+    // much again on a software rasteriser, whatever its size).
+    static constexpr int64_t DRAW_COST_PIXELS = 400;
+    int64_t CostWithin(const SDL_Rect& area) const;
+
+    void Swap(DrawList& other) noexcept {
+        commands_.swap(other.commands_);
+        vertices_.swap(other.vertices_);
+    }
+
+private:
+    bool Same(const DrawCommand& mine, const DrawList& other, const DrawCommand& theirs) const;
+
+    std::vector<DrawCommand> commands_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace engine
