@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web version and plays it in Debian's chromium (tools/web/browser-test/smoke.mjs):
-# title, Start, one merge, a reload that keeps it. Leaves its screenshot in build/web/smoke.png.
+# title, Start, merges by touch kept across closing the tab and across a reload. Leaves its
+# screenshot in build/web/smoke.png.
 # Usage: tools/web/browser-test.sh NATIVE_BUILD_DIR
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"

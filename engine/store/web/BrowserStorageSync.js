@@ -60,15 +60,25 @@ mergeInto(LibraryManager.library, {
   },
 
   // Before the game opens its files: what a closed tab left in localStorage replaces the older
-  // copies IndexedDB gave back. Taken back files count as changed, so the next copy stores them.
+  // copies IndexedDB gave back. The kept files are one moment's picture of the folder (a database
+  // and its write-ahead log belong together), so they come back together, or not at all when the
+  // folder already holds a later version of any of them. Taken back files count as changed, so the
+  // next copy stores them.
   herofold_storage_recover__deps: ['$BrowserStorage'],
   herofold_storage_recover: function () {
     BrowserStorage.storedBefore = Date.now();
-    var unstored = BrowserStorage.readUnstored();
-    for (var path in unstored) {
-      var kept = unstored[path];
-      if (FS.analyzePath(path).exists && FS.stat(path).mtime.getTime() >= kept.changed) continue;
-      FS.writeFile(path, BrowserStorage.fromBase64(kept.bytes));
+    var unstored = BrowserStorage.readUnstored(), paths = Object.keys(unstored);
+    var changedAt = function (path) { return FS.analyzePath(path).exists ? FS.stat(path).mtime.getTime() : -1; };
+    try {
+      if (paths.some(function (path) { return changedAt(path) > unstored[path].changed; })) {
+        BrowserStorage.writeUnstored({});
+        return;
+      }
+      paths.forEach(function (path) {
+        if (changedAt(path) < unstored[path].changed) FS.writeFile(path, BrowserStorage.fromBase64(unstored[path].bytes));
+      });
+    } catch (error) {
+      console.warn('The last changes could not be taken back: ' + error);
     }
   },
 
@@ -95,12 +105,16 @@ mergeInto(LibraryManager.library, {
   // The page hides (or closes): the files no finished copy holds go to localStorage at once.
   herofold_storage_keep_unstored__deps: ['$BrowserStorage'],
   herofold_storage_keep_unstored: function () {
-    var changed = BrowserStorage.changedFiles(BrowserStorage.storedBefore);
-    if (!changed.length) return;
-    var unstored = BrowserStorage.readUnstored();
-    changed.forEach(function (path) {
-      unstored[path] = { changed: FS.stat(path).mtime.getTime(), bytes: BrowserStorage.toBase64(FS.readFile(path)) };
-    });
-    BrowserStorage.writeUnstored(unstored);
+    try {
+      var changed = BrowserStorage.changedFiles(BrowserStorage.storedBefore);
+      if (!changed.length) return;
+      var unstored = BrowserStorage.readUnstored();
+      changed.forEach(function (path) {
+        unstored[path] = { changed: FS.stat(path).mtime.getTime(), bytes: BrowserStorage.toBase64(FS.readFile(path)) };
+      });
+      BrowserStorage.writeUnstored(unstored);
+    } catch (error) {
+      console.warn('The last changes could not be kept for the next start: ' + error);
+    }
   },
 });
