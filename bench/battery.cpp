@@ -6,8 +6,9 @@
 //   on, into a store on a file;
 // - one drawn headless frame of that full field, and the same with the new-hero panel open over it,
 //   against a bare clear of the frame (the least a drawn frame costs);
+// - what packing the full field's record costs the store's writer at a commit, and unpacking it;
 // - the bytes the store writes per minute of play, in real time (the store's commit rate is bounded
-//   in real time), on the full field and on 500 heroes.
+//   in real time), on the full field and on 500 heroes, with records as varied as a real game's.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <unistd.h>
 
@@ -24,6 +27,7 @@
 #include "engine/graphics/SceneRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/PackedText.h"
 #include "engine/store/StoreSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/Game.h"
@@ -46,14 +50,15 @@ constexpr int FOUND_HEROES = 8;
 constexpr double PLAY_SECONDS = 20;
 
 // A main scene started from a record of `heroes` found heroes on a field just as large, saving to a
-// file; drawn into a headless frame when asked.
+// file; drawn into a headless frame when asked. A varied record has levels and places that differ
+// from hero to hero, as a real game's do, so that it packs no better than one (the store packs it).
 struct Field {
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<engine::Engine> engine;
     engine::SceneRenderer* drawing = nullptr;
     fs::path folder;
 
-    Field(int heroes, bool drawn) {
+    Field(int heroes, bool drawn, bool varied = false) {
         engine::Log::SetQuiet(true);
         folder = fs::temp_directory_path() / ("herofold-bench-battery-" + std::to_string(getpid()));
         fs::remove_all(folder);
@@ -74,6 +79,7 @@ struct Field {
             record.UnitData.push_back({i % FOUND_HEROES, 100, {x, y, 0}, 0.07f * static_cast<float>(i % 7)});
         }
         record.ItemProfiles.resize(19, {1, game::DateTimeText::Format(game::UtcNow())});
+        if (varied) Vary(record);
         game::CloudManager::PersistentData = record;
         engine->LoadScene(game::MainScene::NAME);
         engine->Step(2);  // heroes under way, the first saves made
@@ -82,6 +88,17 @@ struct Field {
         engine.reset();
         std::error_code ignored;
         fs::remove_all(folder, ignored);
+    }
+
+    static void Vary(game::PersistentData& record) {
+        std::mt19937 random(5);
+        const auto uniform = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
+        for (auto& profile : record.HeroProfiles) profile.Level = std::uniform_int_distribution<int32_t>(1, 300)(random);
+        for (auto& item : record.ItemProfiles) item.Level = std::uniform_int_distribution<int32_t>(0, 20)(random);
+        for (auto& unit : record.UnitData) {
+            unit.Position = {uniform(-2.6f, 2.6f), uniform(-3.4f, 0.4f), 0};
+            unit.RemainAttackTime = uniform(0, 1);
+        }
     }
 
     void Draw() {
@@ -144,9 +161,31 @@ void BM_FullFieldDrawnFramePanelOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_FullFieldDrawnFramePanelOpen)->Unit(benchmark::kMillisecond);
 
+// What the store's writer spends packing the full field's record at a commit (at most one per 0.3 s),
+// and a start unpacking it.
+void BM_PackFullFieldRecord(benchmark::State& state) {
+    Field field(POPULATION_CAP, false, true);
+    const std::string record = game::CloudManager::PersistentData.ToJson();
+    std::optional<std::string> packed;
+    for (auto _ : state) {
+        packed = engine::PackedText::Pack(record);
+        benchmark::DoNotOptimize(packed);
+    }
+    state.counters["record_bytes"] = double(record.size());
+    state.counters["packed_bytes"] = double(packed ? packed->size() : record.size());
+}
+BENCHMARK(BM_PackFullFieldRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_UnpackFullFieldRecord(benchmark::State& state) {
+    Field field(POPULATION_CAP, false, true);
+    const std::string packed = *engine::PackedText::Pack(game::CloudManager::PersistentData.ToJson());
+    for (auto _ : state) benchmark::DoNotOptimize(engine::PackedText::FromBlob(packed, "PERSISTENT_DATA"));
+}
+BENCHMARK(BM_UnpackFullFieldRecord)->Unit(benchmark::kMicrosecond);
+
 // Plays PLAY_SECONDS in real time at the game's 60 frames a second; reports per minute of play.
 void BM_BytesWrittenPerMinuteOfPlay(benchmark::State& state) {
-    Field field(static_cast<int>(state.range(0)), false);
+    Field field(static_cast<int>(state.range(0)), false, true);
     engine::KeyValueStore& store = engine::StoreSystem::Store();
     for (auto _ : state) {
         store.SaveBlocking();
@@ -162,7 +201,9 @@ void BM_BytesWrittenPerMinuteOfPlay(benchmark::State& state) {
         state.counters["MB_per_hour"] = (WrittenBytes() - bytesBefore) * perMinute * 60 / 1e6;
         state.counters["commits_per_minute"] = double(store.Commits() - commitsBefore) * perMinute;
     }
-    state.counters["record_bytes"] = double(game::CloudManager::PersistentData.ToJson().size());
+    const std::string record = game::CloudManager::PersistentData.ToJson();
+    state.counters["record_bytes"] = double(record.size());
+    state.counters["packed_bytes"] = double(engine::PackedText::Pack(record).value_or(record).size());
 }
 BENCHMARK(BM_BytesWrittenPerMinuteOfPlay)
     ->Arg(POPULATION_CAP)

@@ -74,11 +74,11 @@ void BM_MakeAllSoundEffects(benchmark::State& state) {
 void BM_RenderBothMusicLoops(benchmark::State& state) {
     for (auto _ : state) RenderMusic();
 }
-// Handing the field's loop to the mixer, as each scene does when it is built (on the dummy driver).
+// Handing the field's loop to the mixer, as each scene does once it is rendered (on the dummy driver).
 void BM_MusicClipForTheMixer(benchmark::State& state) {
     engine::AudioSystem audio({.driver = "dummy"});
-    const engine::PcmBuffer& music = game::SoundBank::Music(game::ContentLoader::DefaultFolder(), game::SoundBank::MAIN_MUSIC_FILE);
-    for (auto _ : state) benchmark::DoNotOptimize(audio.CreateClip(music));
+    const game::SoundBank::Wav music = game::SoundBank::Music(game::ContentLoader::DefaultFolder(), game::SoundBank::MAIN_MUSIC_FILE);
+    for (auto _ : state) benchmark::DoNotOptimize(audio.StreamWav(music));
 }
 
 // Everything at once: far more than any start needs, and still the budget to beat.

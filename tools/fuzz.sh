@@ -11,7 +11,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/fuzz"
-targets=(save_record lang_file heroes_catalog monsters_catalog items_catalog prices_catalog standin_files store_file)
+targets=(save_record lang_file heroes_catalog monsters_catalog items_catalog prices_catalog standin_files store_file packed_text)
 BRIEF_RUNS=20000
 BRIEF_SECONDS=20
 

@@ -4,7 +4,10 @@
 
 namespace engine {
 
-// The mixer stops any channel still playing the chunk before freeing it.
-AudioClip::~AudioClip() { Mix_FreeChunk(chunk_); }
+// The mixer stops any channel still playing the chunk, or the stream, before freeing it.
+AudioClip::~AudioClip() {
+    if (chunk_) Mix_FreeChunk(chunk_);
+    if (music_) Mix_FreeMusic(music_);
+}
 
 }  // namespace engine

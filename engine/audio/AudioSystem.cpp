@@ -133,6 +133,17 @@ std::shared_ptr<AudioClip> AudioSystem::LoadWav(std::span<const uint8_t> bytes) 
     return Decode(bytes, "file");
 }
 
+std::shared_ptr<AudioClip> AudioSystem::StreamWav(std::shared_ptr<const std::vector<uint8_t>> wav) {
+    if (!open_ || !wav || wav->empty()) return std::shared_ptr<AudioClip>(new AudioClip(nullptr, 0));
+    Mix_Music* music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(wav->data(), int(wav->size())), MUS_WAV, 1);
+    if (!music) {
+        Log::Error(std::string("Music could not be read: ") + Mix_GetError());
+        return std::shared_ptr<AudioClip>(new AudioClip(nullptr, 0));
+    }
+    const float seconds = float(std::max(Mix_MusicDuration(music), 0.0));
+    return std::shared_ptr<AudioClip>(new AudioClip(music, std::move(wav), seconds));
+}
+
 std::unique_ptr<MusicSource> AudioSystem::CreateMusicSource() {
     int channel = -1;
     if (open_) {

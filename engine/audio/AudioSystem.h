@@ -37,6 +37,9 @@ public:
     // silent. A bad WAV is logged.
     std::shared_ptr<AudioClip> CreateClip(const PcmBuffer& pcm);
     std::shared_ptr<AudioClip> LoadWav(std::span<const uint8_t> bytes);
+    // Music: a clip that streams from the WAV bytes as it plays (converted to the device's
+    // rate on the way) instead of being decoded whole. One streamed clip sounds at a time.
+    std::shared_ptr<AudioClip> StreamWav(std::shared_ptr<const std::vector<uint8_t>> wav);
 
     // Sources must not outlive the system.
     std::unique_ptr<MusicSource> CreateMusicSource();
@@ -48,6 +51,8 @@ private:
     bool Open(const std::string& driver, std::string& error);
     std::shared_ptr<AudioClip> Decode(std::span<const uint8_t> wav, const char* what);
     void ReleaseMusicChannel(int channel) { musicChannelsInUse_[size_t(channel)] = false; }
+    // The music source whose streamed clip the mixer plays, or last played.
+    MusicSource* streamOwner_ = nullptr;
     // Plays on a free effect channel, or in place of the oldest effect.
     void PlayEffect(int owner, const AudioClip& clip, float volume);
     void StopEffects(int owner);

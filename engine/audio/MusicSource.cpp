@@ -10,22 +10,37 @@ namespace engine {
 
 MusicSource::~MusicSource() {
     if (channel_ < 0) return;
-    Mix_HaltChannel(channel_);
+    Stop();
+    if (OwnsStream()) system_->streamOwner_ = nullptr;
     system_->ReleaseMusicChannel(channel_);
 }
 
 void MusicSource::Play(std::shared_ptr<AudioClip> clip, bool loop) {
+    Stop();
     clip_ = std::move(clip);
     if (channel_ < 0 || !clip_ || !clip_->IsPlayable()) return;
+    if (clip_->IsStreamed()) system_->streamOwner_ = this;
     ApplyVolume();
-    Mix_PlayChannel(channel_, clip_->Chunk(), loop ? -1 : 0);
+    if (clip_->IsStreamed()) {
+        Mix_PlayMusic(clip_->Music(), loop ? -1 : 1);
+    } else {
+        Mix_PlayChannel(channel_, clip_->Chunk(), loop ? -1 : 0);
+    }
 }
 
 void MusicSource::Stop() {
-    if (channel_ >= 0) Mix_HaltChannel(channel_);
+    if (channel_ < 0) return;
+    Mix_HaltChannel(channel_);
+    if (OwnsStream()) Mix_HaltMusic();
 }
 
-bool MusicSource::IsPlaying() const { return channel_ >= 0 && Mix_Playing(channel_) != 0; }
+bool MusicSource::OwnsStream() const { return channel_ >= 0 && system_->streamOwner_ == this; }
+
+bool MusicSource::IsPlaying() const {
+    if (channel_ < 0 || !clip_) return false;
+    if (clip_->IsStreamed()) return OwnsStream() && Mix_PlayingMusic() != 0;
+    return Mix_Playing(channel_) != 0;
+}
 
 void MusicSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -38,7 +53,10 @@ void MusicSource::SetMuted(bool muted) {
 }
 
 void MusicSource::ApplyVolume() {
-    if (channel_ >= 0) Mix_Volume(channel_, muted_ ? 0 : int(volume_ * MIX_MAX_VOLUME + 0.5f));
+    if (channel_ < 0) return;
+    const int volume = muted_ ? 0 : int(volume_ * MIX_MAX_VOLUME + 0.5f);
+    Mix_Volume(channel_, volume);
+    if (OwnsStream()) Mix_VolumeMusic(volume);
 }
 
 }  // namespace engine

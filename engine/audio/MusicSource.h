@@ -1,6 +1,7 @@
 #pragma once
-// Plays one clip at a time on its own mixer channel, looped by default:
-// background music. Muting keeps the music running, inaudible.
+// Plays one clip at a time, looped by default: background music. A decoded clip plays on the
+// source's own mixer channel; a streamed one on the mixer's one music stream, which the newest
+// source to play a streamed clip takes over. Muting keeps the music running, inaudible.
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
@@ -27,6 +28,7 @@ public:
 private:
     friend class AudioSystem;
     MusicSource(AudioSystem* system, int channel) : system_(system), channel_(channel) {}
+    bool OwnsStream() const;
     void ApplyVolume();
 
     AudioSystem* system_;

@@ -22,14 +22,14 @@ namespace fs = std::filesystem;
 // can lose the last commits, never corrupt the file). Debian builds SQLite with
 // secure_delete on, which rewrites freed pages with zeros at every commit.
 //
-// The log is checkpointed into the file every 32 pages (64 KB) and cut back to 128 KB after each
+// The log is checkpointed into the file every 64 pages (128 KB) and cut back to 128 KB after each
 // checkpoint: SQLite's default of 1,000 pages would let a 40 KB store need 2 MB of free space. A
-// checkpoint writes each page once, however many commits changed it: with the saved game on one page,
-// it adds about a thirtieth to what the commits write.
+// checkpoint writes each changed page once, however many commits changed it, and makes the disk take
+// the log so far: with the saved game on one page, fewer checkpoints cost the disk less.
 constexpr const char* SETTINGS =
     "PRAGMA synchronous=NORMAL;"
     "PRAGMA secure_delete=OFF;"
-    "PRAGMA wal_autocheckpoint=32;"
+    "PRAGMA wal_autocheckpoint=64;"
     "PRAGMA journal_size_limit=131072;"
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);";
 constexpr int BUSY_TIMEOUT_MS = 2000;

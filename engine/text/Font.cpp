@@ -41,8 +41,8 @@ std::unique_ptr<Font> Font::OpenHangul() {
 }
 
 Font::~Font() {
-    for (auto& [key, face] : faces_) {
-        if (face) TTF_CloseFont(face);
+    for (auto& [key, open] : faces_) {
+        if (open.face) TTF_CloseFont(open.face);
     }
     TTF_Quit();
 }
@@ -50,12 +50,15 @@ Font::~Font() {
 TTF_Font* Font::Face(int size, int style, int outline) {
     size = std::clamp(size, MIN_SIZE, MAX_SIZE);
     const auto key = std::make_tuple(size, style, outline);
-    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    if (auto it = faces_.find(key); it != faces_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.face;
+    }
     if (faces_.size() >= MAX_OPEN_FACES) {
-        for (auto& [unused, face] : faces_) {
-            if (face) TTF_CloseFont(face);
-        }
-        faces_.clear();
+        const auto oldest = std::min_element(faces_.begin(), faces_.end(),
+                                             [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        if (oldest->second.face) TTF_CloseFont(oldest->second.face);
+        faces_.erase(oldest);
     }
     const bool boldFile = (style & BOLD) && bold_;
     const FontFile& file = boldFile ? *bold_ : regular_;
@@ -67,7 +70,7 @@ TTF_Font* Font::Face(int size, int style, int outline) {
         TTF_SetFontOutline(face, std::max(outline, 0));
     }
     // A face that failed stays null, so it is not retried (and logged) at every draw.
-    faces_[key] = face;
+    faces_[key] = {face, ++uses_};
     return face;
 }
 

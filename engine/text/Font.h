@@ -2,6 +2,7 @@
 // A typeface opened at the pixel sizes and styles the game asks for, with a
 // bold file when one is installed (otherwise bold is drawn thicker by SDL_ttf).
 // Measures text and hands out SDL_ttf faces for drawing.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,10 @@ public:
     // Style flags, combined with |.
     static constexpr int BOLD = 1;
     static constexpr int ITALIC = 2;
+    // Each open face holds its own copy of the font's tables and glyph caches (a few hundred KB),
+    // and fitting a text to its box tries sizes never drawn; faces are cheap to reopen, so beyond
+    // this many the one used longest ago is closed.
+    static constexpr size_t MAX_OPEN_FACES = 24;
 
     // Null (logged) when the file cannot be read as a font.
     static std::unique_ptr<Font> Open(const FontFile& regular, std::optional<FontFile> bold = std::nullopt);
@@ -32,6 +37,7 @@ public:
     // outline's own glyphs); null when it cannot be opened. Valid until the
     // next call, which may close faces.
     TTF_Font* Face(int size, int style = 0, int outline = 0);
+    size_t OpenFaces() const { return faces_.size(); }
     // Width in pixels of one line of text.
     int MeasureWidth(std::string_view text, int size, int style = 0);
     int Ascent(int size);
@@ -42,12 +48,16 @@ public:
 private:
     Font(FontFile regular, std::optional<FontFile> bold);
 
-    // Faces are cheap to reopen, so beyond this many all are closed at once.
-    static constexpr size_t MAX_OPEN_FACES = 48;
+
+    struct OpenFace {
+        TTF_Font* face;  // null: could not be opened
+        uint64_t lastUse;
+    };
 
     FontFile regular_;
     std::optional<FontFile> bold_;
-    std::map<std::tuple<int, int, int>, TTF_Font*> faces_;
+    std::map<std::tuple<int, int, int>, OpenFace> faces_;
+    uint64_t uses_ = 0;
 };
 
 }  // namespace engine

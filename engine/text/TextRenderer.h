@@ -30,8 +30,11 @@ struct TextEffects {
 
 class TextRenderer {
 public:
-    static constexpr size_t MAX_CACHED_TEXTURES = 2048;
-    static constexpr size_t MAX_CACHED_PIXELS = 16 * 1024 * 1024;  // 64 MB of 32-bit pixels
+    // A frame's text, a full shop panel included, is a few hundred textures and well under a
+    // million pixels; a counter that changes leaves a new texture behind at every change, so the
+    // bound is what the cache grows to in a long session (a window's textures live in memory).
+    static constexpr size_t MAX_CACHED_TEXTURES = 1024;
+    static constexpr size_t MAX_CACHED_PIXELS = 4 * 1024 * 1024;  // 16 MB of 32-bit pixels
     static constexpr size_t MAX_CACHED_LAYOUTS = 1024;
 
     struct Statistics {
@@ -62,6 +65,7 @@ public:
 
     Statistics Stats() const;
     size_t CachedTextures() const { return textures_.Size(); }
+    size_t CachedPixels() const { return textures_.TotalCost(); }
     void ClearCaches();
 
 private:

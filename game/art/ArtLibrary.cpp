@@ -88,6 +88,12 @@ engine::PixelCanvas ArtLibrary::DrawMonster(int stage) {
     return MonsterArt::Draw(stage, NameAt(CatalogNames().monsters, stage));
 }
 
+int ArtLibrary::HeroCount() { return int(CatalogNames().heroes.size()); }
+
+int ArtLibrary::MonsterCount() { return int(CatalogNames().monsters.size()); }
+
+int ArtLibrary::ItemCount() { return int(CatalogNames().itemProfiles.size()); }
+
 engine::Sprite ArtLibrary::HeroSprite(int number) {
     return Drawn("hero/" + std::to_string(number), [number] { return DrawHero(number); }, HeroArt::Pivot(),
                  HeroArt::PixelsPerUnit(number));
@@ -111,6 +117,12 @@ engine::Sprite ArtLibrary::IconSprite(std::string_view name) {
 
 engine::Sprite ArtLibrary::ItemSprite(const ItemProfile& item) {
     return IconSprite(IconArt::ForItem(item), IconArt::BadgeForItem(item));
+}
+
+engine::Sprite ArtLibrary::ItemSprite(int index) {
+    const std::vector<ItemProfile>& items = CatalogNames().itemProfiles;
+    if (index < 0 || index >= int(items.size())) return {};
+    return ItemSprite(items[size_t(index)]);
 }
 
 engine::Sprite ArtLibrary::Sprite(std::string_view name) {

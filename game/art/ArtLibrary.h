@@ -30,9 +30,15 @@ public:
     static void Register(const std::vector<HeroProfile>& heroes, const std::vector<MonsterProfile>& monsters,
                          const std::vector<ItemProfile>& items);
 
+    // How many heroes, monsters and items the catalogs hold.
+    static int HeroCount();
+    static int MonsterCount();
+    static int ItemCount();
     static engine::Sprite HeroSprite(int number);
     static engine::Sprite MonsterSprite(int stage);
     static engine::Sprite ItemSprite(const ItemProfile& item);
+    // The item at an index of the catalog; empty beyond it.
+    static engine::Sprite ItemSprite(int index);
     static engine::Sprite IconSprite(Icon icon, IconBadge badge = IconBadge::None);
     // An icon by its name ("coin", "gem", "ad", "lock", "reborn", ...); empty (and logged) when unknown.
     static engine::Sprite IconSprite(std::string_view name);

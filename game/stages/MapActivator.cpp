@@ -1,6 +1,8 @@
 #include "game/stages/MapActivator.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/SceneRenderer.h"
 #include "engine/render/Renderer.h"
 #include "game/stages/EnemyGenerator.h"
@@ -12,6 +14,10 @@ void MapActivator::FixedUpdate() {
     const bool shown = stage >= MinStage && stage <= MaxStage;
     transform().SetPosition(shown ? engine::Vector3::Zero() : outSide);
     if (shown) {
+        if (!pictureDrawn_ && drawPicture) {
+            pictureDrawn_ = true;
+            if (auto* picture = gameObject().GetComponent<engine::SpriteRenderer>()) picture->sprite = drawPicture();
+        }
         if (engine::SceneRenderer* drawing = engine::SceneRenderer::Current()) {
             drawing->renderer().SetLetterboxColours(barTop, barBottom);
         }

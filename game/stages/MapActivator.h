@@ -1,7 +1,12 @@
 #pragma once
 // One background picture of the field, shown for a range of stages (1-based,
-// both ends included) and parked far away for every other stage.
+// both ends included) and parked far away for every other stage. The picture
+// is drawn the first time it is shown: one is seen at a time, and each costs
+// a full screen of texture and milliseconds to draw.
 #include <cstdint>
+#include <functional>
+
+#include "engine/render/Sprite.h"
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
@@ -18,9 +23,14 @@ public:
     // The picture's top and bottom edge colours, for the bars of a tall screen while it is shown.
     engine::Color barTop = engine::Color::Black();
     engine::Color barBottom = engine::Color::Black();
+    // Draws the picture for the object's SpriteRenderer; none: the renderer keeps what it has.
+    std::function<engine::Sprite()> drawPicture;
 
 protected:
     void FixedUpdate() override;
+
+private:
+    bool pictureDrawn_ = false;
 };
 
 }  // namespace game

@@ -24,15 +24,23 @@ constexpr BackgroundLayout LAYOUT{.horizon = 250,
 
 engine::PixelCanvas StageBackgrounds::Draw(int theme) { return BackgroundArt::Draw(theme, LAYOUT); }
 
+engine::Sprite StageBackgrounds::Picture(int theme) {
+    return SpriteFactory::Get("background/" + std::to_string(theme), [theme] { return Draw(theme); }, {0.5f, 0.5f},
+                              PIXELS_PER_UNIT);
+}
+
+int StageBackgrounds::ThemeOfStage(int32_t stageNumber) {
+    return std::clamp(stageNumber / STAGES_PER_THEME, 0, THEME_COUNT - 1);
+}
+
 void StageBackgrounds::Build(engine::Scene& scene, int monsterCount) {
     engine::Scene::ConstructionScope scope(scene);
     for (int theme = 0; theme < THEME_COUNT; ++theme) {
         engine::GameObject& background = scene.CreateObject("Background" + std::to_string(theme + 1));
         auto& picture = background.AddComponent<engine::SpriteRenderer>();
         picture.sortingOrder = SORTING_ORDER;
-        picture.sprite = SpriteFactory::Get("background/" + std::to_string(theme), [theme] { return Draw(theme); },
-                                            {0.5f, 0.5f}, PIXELS_PER_UNIT);
         auto& activator = background.AddComponent<MapActivator>();
+        activator.drawPicture = [theme] { return Picture(theme); };
         activator.MinStage = theme * STAGES_PER_THEME + 1;
         // The last picture stays for every later stage.
         activator.MaxStage = theme == THEME_COUNT - 1 ? std::max(monsterCount, activator.MaxStage)

@@ -4,10 +4,13 @@
 // desert, snowfields, haunted night, volcano, sea coast, the demons' fortress,
 // the void), each switched by its MapActivator. Each shows the sky where the
 // monster stands, the ground with the heroes' arena, and the spawn portal at
-// the arena's bottom-left.
+// the arena's bottom-left. Each picture is drawn when first shown (or ahead, by
+// the title: Picture).
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/PixelCanvas.h"
+#include "engine/render/Sprite.h"
 #include "game/art/BackgroundArt.h"
 
 namespace engine {
@@ -28,6 +31,10 @@ public:
     // The backgrounds for a catalog of this many monsters.
     static void Build(engine::Scene& scene, int monsterCount);
     static engine::PixelCanvas Draw(int theme);
+    // The picture of a theme, drawn into a texture once for the run.
+    static engine::Sprite Picture(int theme);
+    // The theme shown at a stage (0-based, as EnemyGenerator::CurrentEnemyNumber).
+    static int ThemeOfStage(int32_t stageNumber);
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/title/AndroidEscapeManager.h"
 #include "game/title/CloudPanelBuilder.h"
 #include "game/title/HelpPanelBuilder.h"
+#include "game/title/MainSceneWarmUp.h"
 #include "game/title/TitleSceneManager.h"
 #include "game/title/VersionChecker.h"
 #include "game/ui/DialogBuilder.h"
@@ -184,6 +185,7 @@ void TitleScene::Build(engine::Scene& scene, const Services& services) {
         if (TitleSceneManager::Instance) TitleSceneManager::Instance->OnNeedToUpdate();
     };
     BuildBackKeyWatch(scene);
+    scene.CreateObject("MainSceneWarmUp").AddComponent<MainSceneWarmUp>();
 }
 
 void TitleScene::Register(engine::Engine& engine, Services services) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,11 @@
 #include "engine/core/Scene.h"
 #include "game/audio/Loudness.h"
 #include "game/audio/MusicLoader.h"
+#include "game/audio/MusicRendering.h"
 #include "game/audio/MusicSynth.h"
 #include "game/audio/Voice.h"
 #include "game/content/ContentError.h"
+#include "game/ui/SoundPreparation.h"
 #include "game/ui/SoundManager.h"
 
 namespace game {
@@ -201,45 +204,80 @@ const PcmBuffer& SoundBank::EffectSamples(Effect effect, int variant) {
     return found->second;
 }
 
-const PcmBuffer& SoundBank::Music(const std::filesystem::path& contentFolder, std::string_view fileName) {
-    static std::map<std::filesystem::path, PcmBuffer> rendered;
+namespace {
+
+// A loop being rendered, then its WAV bytes; neither once the file proved unusable.
+struct PreparedMusic {
+    std::optional<MusicRendering> rendering;
+    SoundBank::Wav wav;
+};
+
+PreparedMusic& MusicEntry(const std::filesystem::path& contentFolder, std::string_view fileName) {
+    static std::map<std::filesystem::path, PreparedMusic> music;
     const std::filesystem::path path = contentFolder / fileName;
-    auto found = rendered.find(path);
-    if (found != rendered.end()) return found->second;
-    PcmBuffer pcm;
+    auto found = music.find(path);
+    if (found != music.end()) return found->second;
+    PreparedMusic entry;
     try {
-        // Handed to the mixer at the effects' rate, which it plays without converting.
-        pcm = MusicSynth::Upsample(MusicSynth::Render(MusicLoader::Load(contentFolder, fileName)),
-                                   RATE / MusicSynth::SAMPLE_RATE);
+        entry.rendering.emplace(MusicLoader::Load(contentFolder, fileName), MusicSynth::SAMPLE_RATE);
     } catch (const ContentError& error) {
         for (const std::string& problem : error.Problems()) engine::Log::Error(problem);
         engine::Log::Error("The music of " + std::string(fileName) + " stays silent");
     }
-    return rendered.emplace(path, std::move(pcm)).first->second;
+    return music.emplace(path, std::move(entry)).first->second;
+}
+
+}  // namespace
+
+bool SoundBank::PrepareMusic(const std::filesystem::path& contentFolder, std::string_view fileName, size_t sampleBudget) {
+    PreparedMusic& entry = MusicEntry(contentFolder, fileName);
+    if (!entry.rendering) return true;
+    if (!entry.rendering->Advance(sampleBudget)) return false;
+    const PcmBuffer pcm = entry.rendering->Finish();
+    entry.rendering.reset();
+    if (!pcm.samples.empty()) entry.wav = std::make_shared<const std::vector<uint8_t>>(pcm.EncodeWav());
+    return true;
+}
+
+bool SoundBank::MusicReady(const std::filesystem::path& contentFolder, std::string_view fileName) {
+    return !MusicEntry(contentFolder, fileName).rendering;
+}
+
+SoundBank::Wav SoundBank::Music(const std::filesystem::path& contentFolder, std::string_view fileName) {
+    PrepareMusic(contentFolder, fileName, 0);
+    return MusicEntry(contentFolder, fileName).wav;
 }
 
 void SoundBank::LoadInto(SoundManager& sound, engine::AudioSystem& audio, const std::filesystem::path& contentFolder) {
     const bool title = sound.gameObject().scene().name() == TITLE_SCENE;
-    const PcmBuffer& music = Music(contentFolder, title ? TITLE_MUSIC_FILE : MAIN_MUSIC_FILE);
-    sound.backgroundMusicClip = music.samples.empty() ? nullptr : audio.CreateClip(music);
-    const auto clip = [&audio](Effect effect) { return audio.CreateClip(EffectSamples(effect)); };
-    sound.spawnSound = clip(Effect::Spawn);
-    sound.unitPickSound = clip(Effect::UnitPick);
-    sound.combineSound = clip(Effect::Combine);
-    sound.fastImprovementSound = clip(Effect::FastImprovement);
-    sound.uiClickSound = clip(Effect::UIClick);
-    sound.coinUseSound = clip(Effect::CoinUse);
-    sound.collectionSound = clip(Effect::Collection);
-    sound.coinSound = clip(Effect::Coin);
-    sound.deadSound = clip(Effect::Dead);
-    sound.combineSounds.clear();
-    for (int variant = 0; variant < COMBINE_VARIANTS; ++variant) {
-        sound.combineSounds.push_back(audio.CreateClip(EffectSamples(Effect::Combine, variant)));
-    }
-    sound.attackSounds.clear();
-    for (int variant = 0; variant < ATTACK_VARIANTS; ++variant) {
-        sound.attackSounds.push_back(audio.CreateClip(EffectSamples(Effect::Attack, variant)));
-    }
+    std::vector<std::string> music{title ? TITLE_MUSIC_FILE : MAIN_MUSIC_FILE};
+    // Start is pressed on the title, so the field's loop is rendered meanwhile.
+    if (title) music.push_back(MAIN_MUSIC_FILE);
+    auto& preparation = sound.gameObject().AddComponent<SoundPreparation>(audio, contentFolder, std::move(music));
+    // The title plays only its spawn and click sounds; it makes the field's others after its first frame.
+    const auto clip = [&](SoundManager::Clip& target, Effect effect, int variant = 0) {
+        if (title && effect != Effect::Spawn && effect != Effect::UIClick) {
+            target = nullptr;
+            preparation.AddEffect(target, effect, variant);
+        } else {
+            target = audio.CreateClip(EffectSamples(effect, variant));
+        }
+    };
+    clip(sound.spawnSound, Effect::Spawn);
+    clip(sound.unitPickSound, Effect::UnitPick);
+    clip(sound.combineSound, Effect::Combine);
+    clip(sound.fastImprovementSound, Effect::FastImprovement);
+    clip(sound.uiClickSound, Effect::UIClick);
+    clip(sound.coinUseSound, Effect::CoinUse);
+    clip(sound.collectionSound, Effect::Collection);
+    clip(sound.coinSound, Effect::Coin);
+    clip(sound.deadSound, Effect::Dead);
+    // Sized first: the preparation keeps pointers into these.
+    sound.combineSounds.assign(COMBINE_VARIANTS, nullptr);
+    for (int variant = 0; variant < COMBINE_VARIANTS; ++variant) clip(sound.combineSounds[size_t(variant)], Effect::Combine, variant);
+    sound.attackSounds.assign(ATTACK_VARIANTS, nullptr);
+    for (int variant = 0; variant < ATTACK_VARIANTS; ++variant) clip(sound.attackSounds[size_t(variant)], Effect::Attack, variant);
+    preparation.Deliver();
 }
 
 }  // namespace game

@@ -2,10 +2,15 @@
 // The game's music and sound effects, all synthesized. The effects are small
 // layered chimes, pops, swishes and thumps, each brought to the same loudness;
 // the music is two loops written as notes in content/music (title.json for
-// the title scene, main.json for the field) and rendered once. Everything is
-// made the first time it is needed and kept for the rest of the run.
+// the title scene, main.json for the field), rendered once, a few notes a
+// frame (SoundPreparation), and kept as compact WAV bytes that the mixer
+// streams. Everything is made the first time it is needed and kept for the
+// rest of the run.
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/PcmBuffer.h"
 
@@ -32,16 +37,27 @@ public:
     static constexpr const char* TITLE_MUSIC_FILE = "music/title.json";
     static constexpr const char* MAIN_MUSIC_FILE = "music/main.json";
 
-    // Sets every clip of the manager from the audio system: the title scene
-    // gets the title loop, every other scene the field's.
+    // Voice samples of music rendered in a frame: about 2 ms of work, so the title's loop is
+    // ready about half a second after the first frame.
+    static constexpr size_t MUSIC_SAMPLES_PER_FRAME = 250000;
+
+    // Sets every clip of the manager from the audio system. The music follows once rendered
+    // (at once if it already is): the title scene gets the title loop and renders the
+    // field's ahead, every other scene gets the field's. The title makes its spawn and click
+    // sounds at once and the others over its first frames (until then they are unset).
     static void LoadInto(SoundManager& sound, engine::AudioSystem& audio, const std::filesystem::path& contentFolder);
 
     // The samples of an effect (for attacks and merges, one of the variants), made once and kept.
     static const engine::PcmBuffer& EffectSamples(Effect effect, int variant = 0);
     // The same, made anew each call.
     static engine::PcmBuffer MakeEffect(Effect effect, int variant = 0);
-    // A loop rendered from a file of the content folder; silent (and logged) when the file cannot be used.
-    static const engine::PcmBuffer& Music(const std::filesystem::path& contentFolder, std::string_view fileName);
+    using Wav = std::shared_ptr<const std::vector<uint8_t>>;
+    // Renders more of a loop of the content folder (about `sampleBudget` voice samples; 0: all
+    // that is left); true once it is ready.
+    static bool PrepareMusic(const std::filesystem::path& contentFolder, std::string_view fileName, size_t sampleBudget);
+    static bool MusicReady(const std::filesystem::path& contentFolder, std::string_view fileName);
+    // A loop as WAV bytes, rendered now if need be; null (and logged) when the file cannot be used.
+    static Wav Music(const std::filesystem::path& contentFolder, std::string_view fileName);
     static std::string_view Name(Effect effect);
 };
 

@@ -18,12 +18,19 @@ void SoundManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+void SoundManager::SetMusicClip(Clip clip) {
+    backgroundMusicClip = std::move(clip);
+    if (musicWanted_) PlayBGM();
+}
+
 void SoundManager::PlayBGM() {
+    musicWanted_ = true;
     if (BGM_Muted || !backgroundMusic || !backgroundMusicClip) return;
     backgroundMusic->Play(backgroundMusicClip, true);
 }
 
 void SoundManager::StopBGM() {
+    musicWanted_ = false;
     if (backgroundMusic) backgroundMusic->Stop();
 }
 

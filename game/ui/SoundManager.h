@@ -26,6 +26,8 @@ public:
     // The music source and what it plays; either may be unset.
     std::unique_ptr<engine::MusicSource> backgroundMusic;
     Clip backgroundMusicClip;
+    // Sets what the music plays, starting it if the music was asked for and not muted.
+    void SetMusicClip(Clip clip);
     std::unique_ptr<engine::EffectSource> effectSound;
     Clip spawnSound, unitPickSound, combineSound, fastImprovementSound, uiClickSound, coinUseSound, collectionSound,
         coinSound, deadSound;
@@ -61,6 +63,7 @@ protected:
 private:
     void PlayEffect(const Clip& clip);
 
+    bool musicWanted_ = false;  // PlayBGM came last, not StopBGM
     bool BGM_Muted = false;
     bool FX_Muted = false;
 };

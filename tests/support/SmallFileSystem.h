@@ -42,6 +42,12 @@ public:
         }
         ::close(fd);
     }
+    // Takes every free byte but about `left` of them.
+    void FillAllBut(std::size_t left) {
+        Fill();
+        const std::filesystem::path filler = folder_ / "filler";
+        std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - left);
+    }
     void Free() { std::filesystem::remove(folder_ / "filler"); }
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -73,6 +74,39 @@ TEST(AudioSystemTest, MusicLoopsStopsAndMutes) {
         next->Play(tune);
         EXPECT_TRUE(next->IsPlaying()) << i;
     }
+}
+
+// Music streams from its WAV bytes at their own rate; the mixer has one stream, which the newest
+// source to play a streamed clip takes, and a source's decoded clip leaves the stream alone.
+TEST(AudioSystemTest, StreamedMusicLoopsAndTheNewestSourceTakesTheStream) {
+    AudioSystem audio;
+    engine::PcmBuffer loop = Synth::Sequence({{440, 1}, {550, 1}}, 600, Waveform::Triangle);
+    loop.sampleRate = 22050;
+    const auto wav = std::make_shared<const std::vector<uint8_t>>(loop.EncodeWav());
+    const auto tune = audio.StreamWav(wav);
+    ASSERT_TRUE(tune->IsPlayable());
+    EXPECT_TRUE(tune->IsStreamed());
+    EXPECT_NEAR(tune->Seconds(), loop.Seconds(), 0.01f);
+
+    auto music = audio.CreateMusicSource();
+    music->Play(tune);
+    EXPECT_TRUE(music->IsPlaying());
+    music->SetMuted(true);
+    EXPECT_TRUE(music->IsPlaying()) << "muted music keeps its place";
+    auto next = audio.CreateMusicSource();
+    next->Play(tune);
+    EXPECT_TRUE(next->IsPlaying());
+    EXPECT_FALSE(music->IsPlaying()) << "the stream went to the newer source";
+    music->Stop();
+    EXPECT_TRUE(next->IsPlaying()) << "a source that lost the stream cannot stop it";
+    music->Play(audio.CreateClip(Synth::Tone(Waveform::Sine, 440, 1)));
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(next->IsPlaying()) << "a decoded clip plays beside the stream";
+    next.reset();
+    EXPECT_FALSE(Mix_PlayingMusic()) << "the stream stops with its source";
+
+    EXPECT_FALSE(audio.StreamWav(std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{'R', 'I', 'F', 'F'}))
+                     ->IsPlayable());
 }
 
 TEST(AudioSystemTest, DecodesWavBytesAndSurvivesBadOnes) {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "support/SmallFileSystem.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -162,9 +164,11 @@ protected:
         return found;
     }
 
+    // An empty folder and log, for the next case of a table.
     void Reset() {
         fs::remove_all(folder_);
         fs::create_directories(folder_);
+        Log::SetFile((folder_ / "log.txt").string());
     }
 
     fs::path folder_;
@@ -265,6 +269,30 @@ TEST_F(PackedValuesTest, FileWrittenBeforePackingReadsExactlyAsItWasWritten) {
     }
 }
 
+// Moving to the store's pages rewrites the file; on a disk without room for that, the file keeps its
+// pages and its values, and saving goes on.
+TEST_F(PackedValuesTest, FileWrittenBeforePackingOnAFullDiskKeepsItsPagesAndItsValues) {
+    SmallFileSystem disk(400 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << SmallFileSystem::NO_MOUNT_MESSAGE;
+    const std::string path = (disk.Folder() / KeyValueStore::FILE_NAME).string();
+    const std::string record = randomBytes(100'000);  // does not pack: the rewrite needs room for all of it
+    writeAsBefore(path, {{RECORD_KEY, text(record)}, {"gold", int64_t{7}}}, false);
+    disk.FillAllBut(64 * 1024);  // room to open the file and commit, not to rewrite it
+    {
+        KeyValueStore store(path);
+        EXPECT_TRUE(store.GetString(RECORD_KEY) == record);
+        EXPECT_EQ(store.GetInt("gold"), 7);
+        EXPECT_NE(LogText().find("keeps its pages of 4096 bytes"), std::string::npos) << LogText();
+        store.SetInt("gold", 8);
+        EXPECT_TRUE(store.SaveBlocking());
+        disk.Free();
+    }
+    KeyValueStore store(path);
+    EXPECT_EQ(store.GetInt("gold"), 8);
+    EXPECT_TRUE(store.GetString(RECORD_KEY) == record);
+    EXPECT_EQ(RawFile(path).PageSize(), "2048") << "with room, the next start moves it";
+}
+
 TEST_F(PackedValuesTest, DamagedPackedValueIsReportedAndReadAsStored) {
     const std::string record = recordLike(9'200);
     const std::string packed = *PackedText::Pack(record);
@@ -306,7 +334,6 @@ TEST_F(PackedValuesTest, DamagedPackedValueIsReportedAndReadAsStored) {
                 std::fstream file(path_, std::ios::binary | std::ios::in | std::ios::out);
                 file << std::string(100, '\0');
             }
-            Log::SetFile((folder_ / "log.txt").string());
             KeyValueStore store(path_);
             EXPECT_TRUE(store.GetString(RECORD_KEY) == c.stored) << "handed on as stored, for the reader to keep aside";
             EXPECT_EQ(store.GetInt("gold"), 2000);

@@ -7,6 +7,7 @@
 
 #include "game/audio/Loudness.h"
 #include "game/audio/MusicLoader.h"
+#include "game/audio/MusicRendering.h"
 #include "game/audio/MusicSynth.h"
 #include "game/audio/Voice.h"
 #include "game/content/ContentError.h"
@@ -120,14 +121,23 @@ TEST(MusicSynthTest, ShippedLoopsRenderToTheirLengthAtTheMusicsLoudness) {
     }
 }
 
-TEST(MusicSynthTest, UpsamplingKeepsTheSamplesAndLeadsTheLastBackToTheFirst) {
-    engine::PcmBuffer loop;
-    loop.sampleRate = 22050;
-    loop.samples = {0, 1, 0.5f, -1};
-    const engine::PcmBuffer doubled = MusicSynth::Upsample(loop, 2);
-    EXPECT_EQ(doubled.sampleRate, 44100);
-    EXPECT_EQ(doubled.samples, (std::vector<float>{0, 0.5f, 1, 0.75f, 0.5f, -0.25f, -1, -0.5f}));
-    EXPECT_FLOAT_EQ(doubled.Seconds(), loop.Seconds());
+// Spread over frames, a loop must come out sample for sample as rendered at once, whatever the steps.
+TEST(MusicSynthTest, RenderingInStepsGivesTheSamplesOfRenderingAtOnce) {
+    const MusicScore score = MusicLoader::Load(ContentLoader::DefaultFolder(), "music/main.json");
+    const engine::PcmBuffer whole = MusicSynth::Render(score);
+    for (const size_t budget : {size_t(1), size_t(200000)}) {
+        SCOPED_TRACE(budget);
+        MusicRendering rendering(score, MusicSynth::SAMPLE_RATE);
+        int steps = 1;
+        while (!rendering.Advance(budget)) ++steps;
+        EXPECT_GT(steps, 3) << "the work is spread";
+        const engine::PcmBuffer stepped = rendering.Finish();
+        EXPECT_EQ(stepped.sampleRate, whole.sampleRate);
+        EXPECT_EQ(stepped.samples, whole.samples);
+    }
+    MusicScore empty;
+    empty.tempo = 0;
+    EXPECT_TRUE(MusicRendering(empty, MusicSynth::SAMPLE_RATE).Done()) << "nothing to render is done at once";
 }
 
 TEST(VoiceTest, ANoteAtTheEndOfALoopRingsOnAtItsStart) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Game.h"
@@ -14,6 +16,7 @@
 #include "game/stages/EnemyGenerator.h"
 #include "game/stages/EnemyHP.h"
 #include "game/stages/MapActivator.h"
+#include "game/stages/StageBackgrounds.h"
 #include "game/support/MainSceneHarness.h"
 #include "game/ui/GUIController.h"
 #include "game/ui/ToastManager.h"
@@ -184,19 +187,34 @@ TEST(EnemyHPTest, YellowShowsTheHealthAtOnceAndRedFollows) {
     EXPECT_FLOAT_EQ(bar.YellowSlider->value(), 1);
 }
 
-TEST(MapActivatorTest, BackgroundShowsOnlyWithinItsStages) {
+// Its picture is drawn once, when first shown, not while the stage is elsewhere.
+TEST(MapActivatorTest, BackgroundShowsOnlyWithinItsStagesAndIsDrawnWhenFirstShown) {
     MainSceneHarness field;
     engine::GameObject& object = field.scene().CreateObject("Background");
+    object.AddComponent<engine::SpriteRenderer>();
     auto& map = object.AddComponent<MapActivator>();
-    map.MinStage = 1;
-    map.MaxStage = 10;
+    map.MinStage = 11;
+    map.MaxStage = 20;
+    int drawn = 0;
+    map.drawPicture = [&drawn] {
+        ++drawn;
+        return engine::Sprite{};
+    };
     EnemyGenerator& enemies = *EnemyGenerator::Instance;
-    for (const auto& [index, shown] : {std::pair{0, true}, {9, true}, {10, false}, {3, true}}) {
+    for (const auto& [index, shown, drawings] :
+         {std::tuple{0, false, 0}, {10, true, 1}, {19, true, 1}, {20, false, 1}, {13, true, 1}}) {
         enemies.CurrentEnemyNumber = index;
         field.RunFrames(2);
         EXPECT_EQ(object.transform().position(), shown ? engine::Vector3::Zero() : map.outSide) << index;
+        EXPECT_EQ(drawn, drawings) << index;
     }
     EXPECT_EQ(map.outSide, engine::Vector3(-1000, -1000, -1000));
+}
+
+TEST(StageBackgroundsTest, EachStageShowsTheThemeOfItsTenAndTheLastThemeStays) {
+    for (const auto& [stage, theme] : {std::pair{0, 0}, {9, 0}, {10, 1}, {95, 9}, {250, 9}}) {
+        EXPECT_EQ(StageBackgrounds::ThemeOfStage(stage), theme) << stage;
+    }
 }
 
 }  // namespace

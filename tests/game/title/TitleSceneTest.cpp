@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
+#include "engine/graphics/SceneRenderer.h"
 #include "engine/net/LoopbackHttpServer.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/theme/Theme.h"
@@ -16,6 +17,7 @@
 #include "game/locale/LanguageManager.h"
 #include "game/save/CloudManager.h"
 #include "game/save/LocalRecordKeeper.h"
+#include "game/title/MainSceneWarmUp.h"
 #include "game/title/TitleSceneHarness.h"
 #include "game/title/TitleSceneManager.h"
 #include "game/ui/ConfirmationDialog.h"
@@ -61,6 +63,27 @@ TEST(TitleSceneTest, FirstStartOpensTheHelpThenStartLoadsTheGameFromTheSavedReco
     title.RunFrames(2);
     ASSERT_EQ(title.engine().activeSceneName(), "MainScene");
     EXPECT_EQ(Game::Instance->Gold(), 12345);
+}
+
+// While the title is shown, the field's pictures are drawn ahead (after the title's first frame),
+// so Start finds them made: the saved stage's background, and only that one.
+TEST(TitleSceneTest, TheFieldsPicturesAreDrawnAheadWhileTheTitleIsShown) {
+    TitleSceneHarness title({.draw = true});
+    const auto drawnAhead = [](const std::string& key) {
+        bool drawnNow = false;
+        engine::SceneRenderer::Current()->Art(key, [&drawnNow] {
+            drawnNow = true;
+            return engine::PixelCanvas(1, 1);
+        });
+        return !drawnNow;
+    };
+    const MainSceneWarmUp& warmUp = *title.engine().scene().FindObjectOfType<MainSceneWarmUp>();
+    EXPECT_FALSE(warmUp.Done());
+    title.Step(1);
+    EXPECT_TRUE(warmUp.Done());
+    EXPECT_TRUE(drawnAhead("background/0"));
+    EXPECT_FALSE(drawnAhead("background/1")) << "a stage not reached is drawn when first shown";
+
 }
 
 // The help that the first Start opens has its own Start beside Close, which enters the game.

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "game/audio/Loudness.h"
+#include "game/audio/MusicLoader.h"
 #include "game/content/ContentLoader.h"
+#include "game/ui/SoundPreparation.h"
 #include "game/ui/SoundBank.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/SoundFixture.h"
@@ -47,16 +49,28 @@ TEST(SoundBankTest, EveryEffectIsShortAudibleAndAsLoudAsTheOthers) {
               SoundBank::EffectSamples(SoundBank::Effect::Attack, 1).samples);
 }
 
-class SoundBankLoadTest : public SoundFixture {};
+class SoundBankLoadTest : public SoundFixture {
+protected:
+    // Runs frames until the scene's music is ready (a few dozen frames at most).
+    void RenderMusic(const SoundManager& sound) {
+        const auto* preparation = sound.gameObject().GetComponent<SoundPreparation>();
+        ASSERT_TRUE(preparation);
+        for (int frame = 0; frame < 600 && preparation->enabled(); ++frame) engine.RunFrames(1);
+        EXPECT_FALSE(preparation->enabled());
+    }
+};
 
 const std::filesystem::path SHIPPED = ContentLoader::DefaultFolder();
+
+float ScoreSeconds(const std::filesystem::path& folder, const char* file) { return MusicLoader::Load(folder, file).Seconds(); }
 
 TEST_F(SoundBankLoadTest, EachSceneGetsEveryClipAndItsOwnMusic) {
     SoundManager& field = CreateSoundManager(false);
     SoundBank::LoadInto(field, audio, SHIPPED);
+    RenderMusic(field);
     ASSERT_TRUE(field.backgroundMusicClip);
-    EXPECT_NEAR(field.backgroundMusicClip->Seconds(), SoundBank::Music(SHIPPED, SoundBank::MAIN_MUSIC_FILE).Seconds(),
-                0.01);
+    EXPECT_TRUE(field.backgroundMusicClip->IsStreamed());
+    EXPECT_NEAR(field.backgroundMusicClip->Seconds(), ScoreSeconds(SHIPPED, SoundBank::MAIN_MUSIC_FILE), 0.01);
     EXPECT_EQ(field.attackSounds.size(), size_t(SoundBank::ATTACK_VARIANTS));
     for (const SoundManager::Clip& clip : {field.spawnSound, field.unitPickSound, field.combineSound, field.fastImprovementSound,
                                            field.uiClickSound, field.coinUseSound, field.collectionSound, field.coinSound,
@@ -69,30 +83,57 @@ TEST_F(SoundBankLoadTest, EachSceneGetsEveryClipAndItsOwnMusic) {
     engine.LoadScene(SoundBank::TITLE_SCENE);
     SoundManager& title = CreateSoundManager(false);
     SoundBank::LoadInto(title, audio, SHIPPED);
+    RenderMusic(title);
     ASSERT_TRUE(title.backgroundMusicClip);
-    EXPECT_NEAR(title.backgroundMusicClip->Seconds(), SoundBank::Music(SHIPPED, SoundBank::TITLE_MUSIC_FILE).Seconds(),
-                0.01);
-    EXPECT_NE(SoundBank::Music(SHIPPED, SoundBank::TITLE_MUSIC_FILE).Seconds(),
-              SoundBank::Music(SHIPPED, SoundBank::MAIN_MUSIC_FILE).Seconds());
+    EXPECT_NEAR(title.backgroundMusicClip->Seconds(), ScoreSeconds(SHIPPED, SoundBank::TITLE_MUSIC_FILE), 0.01);
+    EXPECT_NE(ScoreSeconds(SHIPPED, SoundBank::TITLE_MUSIC_FILE), ScoreSeconds(SHIPPED, SoundBank::MAIN_MUSIC_FILE));
 }
 
-// A game folder moved elsewhere must play its own music, not the build's.
-TEST_F(SoundBankLoadTest, MusicComesFromTheGivenContentFolder) {
+// Building a scene renders no music: the loops follow a slice a frame, the title's first and then
+// the field's, ahead of Start; music asked for meanwhile starts as soon as its loop is ready. The
+// title makes the effects it does not play over its first frames too.
+// (A fresh folder, so nothing is rendered yet.) A game folder moved elsewhere plays its own music.
+TEST_F(SoundBankLoadTest, MusicIsRenderedOverFramesFromTheGivenContentFolder) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "herofold-sound-content";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "music");
+    std::filesystem::copy_file(SHIPPED / SoundBank::MAIN_MUSIC_FILE, folder / SoundBank::TITLE_MUSIC_FILE);
     std::filesystem::copy_file(SHIPPED / SoundBank::TITLE_MUSIC_FILE, folder / SoundBank::MAIN_MUSIC_FILE);
 
+    engine.RegisterScene(SoundBank::TITLE_SCENE, [](engine::Scene&) {});
+    engine.LoadScene(SoundBank::TITLE_SCENE);
+    SoundManager& title = CreateSoundManager(false);
+    title.backgroundMusic = audio.CreateMusicSource();
+    SoundBank::LoadInto(title, audio, folder);
+    EXPECT_FALSE(title.backgroundMusicClip);
+    EXPECT_TRUE(title.spawnSound && title.uiClickSound) << "what the title plays at once";
+    EXPECT_FALSE(title.coinSound) << "the field's sounds follow";
+    title.PlayBGM();
+    EXPECT_FALSE(MusicPlaying(title));
+    int frames = 0;
+    for (; frames < 600 && !title.backgroundMusicClip; ++frames) engine.RunFrames(1);
+    EXPECT_GT(frames, 3) << "the work is spread over frames";
+    ASSERT_TRUE(title.backgroundMusicClip);
+    EXPECT_TRUE(MusicPlaying(title)) << "the music asked for starts once ready";
+    EXPECT_NEAR(title.backgroundMusicClip->Seconds(), ScoreSeconds(SHIPPED, SoundBank::MAIN_MUSIC_FILE), 0.01);
+    EXPECT_FALSE(SoundBank::MusicReady(folder, SoundBank::MAIN_MUSIC_FILE));
+    RenderMusic(title);
+    EXPECT_TRUE(SoundBank::MusicReady(folder, SoundBank::MAIN_MUSIC_FILE)) << "the field's loop is made ahead";
+    EXPECT_TRUE(title.coinSound && title.deadSound);
+    for (const SoundManager::Clip& attack : title.attackSounds) EXPECT_TRUE(attack);
+
+    engine.RegisterScene("MainScene", [](engine::Scene&) {});
+    engine.LoadScene("MainScene");
     SoundManager& field = CreateSoundManager(false);
     SoundBank::LoadInto(field, audio, folder);
-    ASSERT_TRUE(field.backgroundMusicClip);
-    EXPECT_NEAR(field.backgroundMusicClip->Seconds(), SoundBank::Music(SHIPPED, SoundBank::TITLE_MUSIC_FILE).Seconds(),
-                0.01);
+    ASSERT_TRUE(field.backgroundMusicClip) << "a loop made ahead is there at once";
+    EXPECT_NEAR(field.backgroundMusicClip->Seconds(), ScoreSeconds(SHIPPED, SoundBank::TITLE_MUSIC_FILE), 0.01);
     std::filesystem::remove_all(folder);
 }
 
 TEST(SoundBankMusicTest, AFileThatCannotBeUsedLeavesTheMusicSilent) {
-    EXPECT_TRUE(SoundBank::Music(SHIPPED, "music/no_such_loop.json").samples.empty());
+    EXPECT_TRUE(SoundBank::MusicReady(SHIPPED, "music/no_such_loop.json"));
+    EXPECT_FALSE(SoundBank::Music(SHIPPED, "music/no_such_loop.json"));
 }
 
 }  // namespace

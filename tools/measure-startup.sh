@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Measures how soon the game shows itself in a real window, under Xvfb: the time from exec to
+# the first presented title frame (against the empty reference window of tools/reference), and,
+# once the title has settled, what pressing Start costs: the time from the press to the first
+# frame of the main scene and the longest gap between two presented frames after the press (the
+# hitch while the main scene is built). Every present is timed by a small preloaded library
+# (tools/startup/present_clock.c); the game itself is unchanged.
+# Usage: tools/measure-startup.sh [BUILD_DIR]   (default build/test, after ./test or ./play)
+# Settings (environment): RUNS (default 5; medians and ranges are printed), GAME (another
+# herofold binary, say an older build), SETTLE (seconds on the title before Start, default 2).
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$root/build/test}"
+game="${GAME:-$build/herofold}"
+reference="$build/reference_window"
+runs="${RUNS:-5}"
+settle="${SETTLE:-2}"
+
+for binary in "$game" "$reference"; do
+  [[ -x "$binary" ]] || { echo "measure-startup: $binary is missing; build first (./test)" >&2; exit 1; }
+done
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "measure-startup: $tool is missing (apt-get install xvfb xdotool)" >&2; exit 1; }
+done
+
+work="$(mktemp -d)"
+display=":$((90 + RANDOM % 400))"
+Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+sleep 1
+export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+
+clock="$work/present_clock.so"
+cc -shared -fPIC -O2 -o "$clock" "$root/tools/startup/present_clock.c" -ldl
+
+# A returning player: a saved game that has seen the help, so Start goes straight to the field.
+SDL_VIDEODRIVER=dummy "$game" --headless --scene MainScene --seconds 8 --data-dir "$work/player" >/dev/null 2>&1
+python3 - "$work/player/store.sqlite3" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT OR REPLACE INTO kv VALUES ('FIRST_HELP', 1)")
+db.commit()
+PY
+
+now_ns() { date +%s%N; }
+# Starts a command with its presents timed into $1; sets pid, and first_ms: milliseconds from
+# exec to its first present.
+start_timed() {
+  local times=$1; shift
+  local start; start=$(now_ns)
+  PRESENT_CLOCK_FILE="$times" LD_PRELOAD="$clock" "$@" >/dev/null 2>&1 &
+  pid=$!
+  while [[ ! -s "$times" ]] && kill -0 "$pid" 2>/dev/null; do sleep 0.005; done
+  first_ms=$(( ($(head -n1 "$times") - start) / 1000000 ))
+}
+
+# Presses the title's Start button (720x1280 reference frame, letterboxed into the window).
+press_start() {
+  local window; window=$(xdotool search --sync --pid "$1" | head -n1)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+    s = (w / 720 < h / 1280) ? w / 720 : h / 1280
+    printf "%d %d\n", w / 2, (h - 1280 * s) / 2 + 860 * s }' | {
+    read -r x y
+    xdotool mousemove --window "$window" "$x" "$y" mousedown 1
+    sleep 0.05
+    now_ns > "$work/pressed"
+    xdotool mouseup 1
+  }
+}
+
+# The press counts from the button's release, which is when the button acts.
+after_press() {
+  awk -v pressed="$(cat "$work/pressed")" '
+    { t[NR] = $1 }
+    END {
+      for (i = 2; i <= NR; ++i) if (t[i] > pressed && t[i] - t[i - 1] > gap) { gap = t[i] - t[i - 1]; end = t[i] }
+      printf "%d %d\n", (end - pressed) / 1e6, gap / 1e6
+    }' "$1"
+}
+
+results="$work/results"
+for ((i = 0; i < runs; ++i)); do
+  start_timed "$work/reference-$i" "$reference" --fps 60 --seconds 1
+  wait "$pid" || true
+  reference_ms=$first_ms
+  data="$work/run-$i"; cp -r "$work/player" "$data"
+  start_timed "$work/game-$i" "$game" --data-dir "$data" --scene TitleScene --seconds $((settle + 3))
+  sleep "$settle"
+  press_start "$pid"
+  wait "$pid" || true
+  echo "$reference_ms $first_ms $(after_press "$work/game-$i")" >> "$results"
+done
+
+summary() {
+  cut -d' ' -f"$1" "$results" | sort -n | awk '{v[NR] = $1} END {printf "%d ms (%d–%d)", v[int((NR + 1) / 2)], v[1], v[NR]}'
+}
+printf "%s, %s runs: median (range)\n" "$(basename "$game")" "$runs"
+echo "| | game | reference |"
+echo "|---|---|---|"
+echo "| exec to the first title frame | $(summary 2) | $(summary 1) |"
+echo "| Start to the first main-scene frame | $(summary 3) | |"
+echo "| longest frame after Start | $(summary 4) | |"
