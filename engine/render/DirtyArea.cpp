@@ -51,6 +51,13 @@ void DirtyArea::Merge() {
             }
         }
     }
+    // Changes scattered everywhere (a full field) are drawn in one rectangle around them all:
+    // choosing pairs among so many costs more than it would save.
+    if (rects_.size() > 4 * MAX_RECTANGLES) {
+        SDL_Rect around = rects_.front();
+        for (const SDL_Rect& rect : rects_) around = Union(around, rect);
+        rects_.assign(1, around);
+    }
     // Beyond the cap, the pair that grows least joins, one pair at a time.
     while (rects_.size() > MAX_RECTANGLES) {
         size_t bestI = 0, bestJ = 1;

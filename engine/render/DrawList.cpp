@@ -5,29 +5,30 @@
 #include <cstdint>
 #include <cstring>
 #include <numbers>
-#include <unordered_map>
+#include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
 
 constexpr size_t NONE = SIZE_MAX;
 
-// Where each hash occurs in a list, in order.
+// Where each hash occurs in a list: (hash, place) pairs, sorted.
 class Occurrences {
 public:
     explicit Occurrences(const std::vector<DrawCommand>& list) {
-        for (size_t i = 0; i < list.size(); ++i) at_[list[i].hash].push_back(i);
+        at_.reserve(list.size());
+        for (size_t i = 0; i < list.size(); ++i) at_.emplace_back(list[i].hash, i);
+        std::sort(at_.begin(), at_.end());
     }
     // The first place at or after `from` with this hash; NONE if there is none.
     size_t FirstFrom(uint64_t hash, size_t from) const {
-        const auto found = at_.find(hash);
-        if (found == at_.end()) return NONE;
-        const auto place = std::lower_bound(found->second.begin(), found->second.end(), from);
-        return place == found->second.end() ? NONE : *place;
+        const auto place = std::lower_bound(at_.begin(), at_.end(), std::pair{hash, from});
+        return place != at_.end() && place->first == hash ? place->second : NONE;
     }
 
 private:
-    std::unordered_map<uint64_t, std::vector<size_t>> at_;
+    std::vector<std::pair<uint64_t, size_t>> at_;
 };
 
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -66,19 +67,35 @@ SDL_Rect boundsOf(const DrawCommand& command, const SDL_Vertex* vertices) {
     return around(x0, y0, x1, y1);
 }
 
+// Mixes whole words (a frame hashes every draw, so bytes one by one cost too much).
 class Hasher {
 public:
     template <typename T>
     void Add(const T& value) {
-        AddBytes(&value, sizeof value);
+        static_assert(sizeof(T) <= sizeof(uint64_t));
+        uint64_t word = 0;
+        std::memcpy(&word, &value, sizeof value);
+        Mix(word);
     }
     void AddBytes(const void* data, size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 0x100000001B3ull;
+        for (; size >= sizeof(uint64_t); size -= sizeof(uint64_t), bytes += sizeof(uint64_t)) {
+            uint64_t word;
+            std::memcpy(&word, bytes, sizeof word);
+            Mix(word);
+        }
+        uint64_t rest = 0;
+        std::memcpy(&rest, bytes, size);
+        Mix(rest);
     }
     uint64_t Value() const { return hash_; }
 
 private:
+    void Mix(uint64_t word) {
+        hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ull;
+        hash_ ^= hash_ >> 29;
+    }
+
     uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 
@@ -141,16 +158,18 @@ DirtyArea DrawList::ChangedSince(const DrawList& shown) const {
     DirtyArea changed;
     const std::vector<DrawCommand>& before = shown.commands_;
     const std::vector<DrawCommand>& after = commands_;
-    const Occurrences inBefore(before), inAfter(after);
+    // Looked up only once the lists part: most frames pair every draw at its place.
+    std::optional<Occurrences> inBefore, inAfter;
     size_t i = 0, j = 0;
     while (i < before.size() && j < after.size()) {
         if (Same(after[j], shown, before[i])) {
             ++i, ++j;
             continue;
         }
-        size_t dropped = inBefore.FirstFrom(after[j].hash, i);
+        if (!inBefore) inBefore.emplace(before), inAfter.emplace(after);
+        size_t dropped = inBefore->FirstFrom(after[j].hash, i);
         if (dropped != NONE && !Same(after[j], shown, before[dropped])) dropped = NONE;
-        size_t added = inAfter.FirstFrom(before[i].hash, j);
+        size_t added = inAfter->FirstFrom(before[i].hash, j);
         if (added != NONE && !shown.Same(before[i], *this, after[added])) added = NONE;
         if (dropped == NONE && added == NONE) {
             changed.Add(after[j++].bounds);
