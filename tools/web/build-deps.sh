@@ -11,7 +11,7 @@ sources=(libsdl2 freetype harfbuzz libsdl2-ttf libsdl2-mixer libsdl2-image sqlit
 
 # The key: the compiler, each source package's version and this script, so a change of any
 # of them builds afresh beside the old build.
-versions="$(emcc --version | head -1)"
+versions="$(emcc --version | sed -n 1p)"
 for source in "${sources[@]}"; do
   versions+=" $source=$(apt-cache showsrc "$source" | sed -n 's/^Version: //p' | sort -V | tail -1)"
 done
@@ -32,7 +32,7 @@ cflags=(-O2)
 cd "$work"
 for source in "${sources[@]}"; do apt-get source -q --download-only "$source" >/dev/null 2>&1; done
 for dsc in *.dsc; do dpkg-source -x --no-check "$dsc" >/dev/null; done
-dir() { find "$work" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
+dir() { find "$work" -maxdepth 1 -type d -name "$1-[0-9]*" | sed -n 1p; }
 
 # Objects of C sources into one static library, compiled side by side.
 archive() {

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 source=/usr/src/googletest
-versions="$(emcc --version | head -1) googletest=$(dpkg-query -W -f='${Version}' googletest)"
+versions="$(emcc --version | sed -n 1p) googletest=$(dpkg-query -W -f='${Version}' googletest)"
 key="$( (echo "$versions"; cat "${BASH_SOURCE[0]}") | sha256sum | cut -c1-16)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/herofold-web"
 prefix="$cache/googletest-$key"

@@ -40,7 +40,8 @@ constexpr int REPORT_FD = 3;
 constexpr int KILLS = 200;
 constexpr int WORKERS = 4;
 constexpr int HEROES = 40;
-constexpr auto LONGEST_PLAY = std::chrono::milliseconds(250);
+// Several of the store's commit intervals, so a kill can land anywhere between two commits.
+constexpr auto LONGEST_PLAY = std::chrono::milliseconds(1000);
 constexpr auto LONGEST_START = std::chrono::milliseconds(40);
 
 // One line of the child's report: its gold after a frame, and when (the system's steady clock).
