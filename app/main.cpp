@@ -187,7 +187,9 @@ int main(int argc, char** argv) {
 
     if (!options.screenshot.empty()) {
         renderer->CaptureNextFrame();
+        // A window's frame is drawn at its present; headless, presenting only finishes it.
         sceneRenderer.DrawFrame(engine.scene());
+        renderer->Present();
         if (!renderer->SavePng(options.screenshot)) return 1;
     }
     if (bot && !options.reportDir.empty() &&
