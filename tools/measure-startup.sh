@@ -4,7 +4,7 @@
 # once the title has settled, what pressing Start costs: the time from the press to the first
 # frame of the main scene and the longest gap between two presented frames after the press (the
 # hitch while the main scene is built). Every present is timed by a small preloaded library
-# (tools/startup/present_clock.c); the game itself is unchanged.
+# (tools/present_clock.c); the game itself is unchanged.
 # Usage: tools/measure-startup.sh [BUILD_DIR]   (default build/test, after ./test or ./play)
 # Settings (environment): RUNS (default 5; medians and ranges are printed), GAME (another
 # herofold binary, say an older build), SETTLE (seconds on the title before Start, default 2).
@@ -33,7 +33,7 @@ sleep 1
 export DISPLAY="$display" SDL_AUDIODRIVER=dummy
 
 clock="$work/present_clock.so"
-cc -shared -fPIC -O2 -o "$clock" "$root/tools/startup/present_clock.c" -ldl
+cc -shared -fPIC -O2 -o "$clock" "$root/tools/present_clock.c" -ldl
 
 # A returning player: a saved game that has seen the help, so Start goes straight to the field.
 SDL_VIDEODRIVER=dummy "$game" --headless --scene MainScene --seconds 8 --data-dir "$work/player" >/dev/null 2>&1
@@ -53,7 +53,7 @@ start_timed() {
   PRESENT_CLOCK_FILE="$times" LD_PRELOAD="$clock" "$@" >/dev/null 2>&1 &
   pid=$!
   while [[ ! -s "$times" ]] && kill -0 "$pid" 2>/dev/null; do sleep 0.005; done
-  first_ms=$(( ($(head -n1 "$times") - start) / 1000000 ))
+  first_ms=$(( ($(sed -n "1s/ .*//p" "$times") - start) / 1000000 ))
 }
 
 # Presses the title's Start button (720x1280 reference frame, letterboxed into the window).

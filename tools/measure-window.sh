@@ -40,27 +40,13 @@ prepare() {
   SDL_VIDEODRIVER=dummy "$game" --headless --scene MainScene --seconds 8 --data-dir "$work/started" >/dev/null 2>&1
   cp -r "$work/started" "$work/powersave"
   cp -r "$work/started" "$work/full"
-  python3 - "$work" <<'PY'
-import json, sqlite3, sys, zlib
-work = sys.argv[1]
-db = sqlite3.connect(f"{work}/powersave/store.sqlite3")
+  python3 - "$work/powersave/store.sqlite3" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
 db.execute("INSERT OR REPLACE INTO kv VALUES ('POWER_SAVE', 1)")
 db.commit()
-db = sqlite3.connect(f"{work}/full/store.sqlite3")
-db.execute("INSERT OR REPLACE INTO kv VALUES ('REVIEW', 1)")  # the field itself, not the review request it soon reaches
-stored = db.execute("SELECT value FROM kv WHERE key = 'PERSISTENT_DATA'").fetchone()[0]
-# The store packs large values: a BLOB of b"zlib", the text's length (4 bytes), the zlib stream.
-record = json.loads(zlib.decompress(stored[8:]) if isinstance(stored, bytes) else stored)
-cap = 5 + 20 + 5  # the first field, plus every barracks and field tent level
-record["TotalImprovement"]["maxUnitCount"] = cap
-for profile in record["HeroProfiles"][:6]:
-    profile["Found"] = True
-record["UnitData"] = [{"Number": i % 6, "Health": 100,
-                       "Position": {"x": -2.6 + 0.58 * (i % 10), "y": -3.4 + 0.75 * (i // 10), "z": 0},
-                       "RemainAttackTime": 0.1 * (i % 7)} for i in range(cap)]
-db.execute("UPDATE kv SET value = ? WHERE key = 'PERSISTENT_DATA'", (json.dumps(record),))
-db.commit()
 PY
+  python3 "$root/tools/full_field.py" "$work/full/store.sqlite3"
 }
 
 # CPU (% of one core), wake-ups a second (context switches of all its threads) and RSS (MB)

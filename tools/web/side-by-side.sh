@@ -34,37 +34,17 @@ xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
 
-# The full field: a started game whose record holds the population cap in heroes (as
-# tools/measure-window.sh makes it). The store keeps a rollback journal, which both builds open alike.
+# The full field: a started game whose record holds the population cap in heroes (tools/full_field.py,
+# as for tools/measure-window.sh).
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --headless --scene MainScene --seconds 8 --data-dir "$work/full" >/dev/null 2>&1
 rm -f "$work/full/herofold.log"
-python3 - "$work/full/store.sqlite3" "$cap" <<'PY'
-import json, sqlite3, sys, zlib
-path, cap = sys.argv[1], int(sys.argv[2])
-db = sqlite3.connect(path)
-stored = db.execute("SELECT value FROM kv WHERE key = 'PERSISTENT_DATA'").fetchone()[0]
-# The desktop's store packs large values (a BLOB of b"zlib", the text's length in 4 bytes, the zlib
-# stream); written back as plain text, which both builds read.
-record = json.loads(zlib.decompress(stored[8:]) if isinstance(stored, bytes) else stored)
-record["TotalImprovement"]["maxUnitCount"] = cap
-for profile in record["HeroProfiles"][:6]:
-    profile["Found"] = True
-record["UnitData"] = [{"Number": i % 6, "Health": 100,
-                       "Position": {"x": -2.6 + 0.58 * (i % 10), "y": -3.4 + 0.75 * (i // 10), "z": 0},
-                       "RemainAttackTime": 0.1 * (i % 7)} for i in range(cap)]
-db.execute("UPDATE kv SET value = ? WHERE key = 'PERSISTENT_DATA'", (json.dumps(record),))
-# Asked for a review once already: its dialog, due a few stages in, would cover the field.
-db.execute("INSERT OR REPLACE INTO kv VALUES ('REVIEW', 1)")
-db.commit()
-db.execute("PRAGMA journal_mode=DELETE")
-db.close()
-PY
+python3 "$root/tools/full_field.py" "$work/full/store.sqlite3" "$cap"
 
-# The desktop build in a 720x1280 window, every presented frame timed (present_timer.c).
-cc -O2 -shared -fPIC -o "$work/present_timer.so" "$root/tools/web/present_timer.c" -ldl
+# The desktop build in a 720x1280 window, every presented frame timed (tools/present_clock.c).
+cc -O2 -shared -fPIC -o "$work/present_clock.so" "$root/tools/present_clock.c" -ldl
 for ((run = 1; run <= runs; ++run)); do
   rm -rf "$work/native" && cp -r "$work/full" "$work/native"
-  DISPLAY="$display" SDL_AUDIODRIVER=dummy LD_PRELOAD="$work/present_timer.so" FRAME_LOG="$work/native-$run.frames" \
+  DISPLAY="$display" SDL_AUDIODRIVER=dummy LD_PRELOAD="$work/present_clock.so" PRESENT_CLOCK_FILE="$work/native-$run.frames" \
     "$game" --data-dir "$work/native" --scene MainScene --seconds "$((warmup + seconds))" \
     --screenshot "$root/build/web/side-by-side-desktop.png" >/dev/null 2>&1
   for screen in $screens; do
@@ -89,7 +69,8 @@ print("| build | fps | frame interval ms: median / 95th / max | the game's CPU m
       "main thread busy ms a frame | CPU of all its processes, % of one core |")
 print("|---|---|---|---|---|---|")
 for run in range(1, runs + 1):
-    frames = [tuple(map(float, line.split())) for line in open(f"{work}/native-{run}.frames")]
+    # Each line: wall clock (ns), then the monotonic clock, thread CPU and process CPU (s).
+    frames = [tuple(map(float, line.split()[1:])) for line in open(f"{work}/native-{run}.frames")]
     frames = [f for f in frames if f[0] - frames[0][0] >= warmup]
     intervals = [1000 * (b[0] - a[0]) for a, b in zip(frames, frames[1:])]
     row("desktop, 720×1280 window (Xvfb, llvmpipe)", intervals,

@@ -1,20 +1,11 @@
 // Measures the web version in headless chromium: time from navigation to the first game frame,
 // and frames per second on the main scene over ten seconds. Usage: node measure.mjs SITE_FOLDER
-import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { serve } from './serve.mjs';
 
 const site = path.resolve(process.argv[2]);
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-const server = http.createServer((request, response) => {
-  const name = new URL(request.url, 'http://localhost').pathname;
-  const file = path.join(site, name.endsWith('/') ? name + 'index.html' : name);
-  if (!file.startsWith(site) || !fs.existsSync(file)) { response.writeHead(404).end(); return; }
-  response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(response);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const server = await serve(site);
 const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
                                           args: ['--no-sandbox', '--enable-unsafe-swiftshader'] });
 try {

@@ -5,24 +5,16 @@
 // script time (ms), and the CPU time of every chromium process (s) over the measured frames.
 // Usage: node side-by-side.mjs SITE DATA_FOLDER WIDTHxHEIGHT@DPR WARMUP_SECONDS SECONDS HEROES SCREENSHOT
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { serve } from './serve.mjs';
 
 const [siteArgument, dataFolder, screen, warmupArgument, secondsArgument, heroesArgument, screenshot] = process.argv.slice(2);
 const site = path.resolve(siteArgument);
 const [, width, height, dpr] = /^(\d+)x(\d+)@(\d+(?:\.\d+)?)$/.exec(screen).map(Number);
 const [warmup, seconds, heroes] = [warmupArgument, secondsArgument, heroesArgument].map(Number);
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.txt': 'text/plain' };
-const server = http.createServer((request, response) => {
-  const name = new URL(request.url, 'http://localhost').pathname;
-  const file = path.join(site, name.endsWith('/') ? name + 'index.html' : name);
-  if (!file.startsWith(site) || !fs.existsSync(file)) { response.writeHead(404).end(); return; }
-  response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(response);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const server = await serve(site);
 const origin = `http://127.0.0.1:${server.address().port}`;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 

@@ -2,31 +2,17 @@
 // drags a hero onto one of its own number and closes the tab at once; opens the game again in a new
 // tab and checks the merged hero was kept; merges again and reloads at once, checks that merge was
 // kept too, then saves a screenshot. Usage: node smoke.mjs SITE_FOLDER SCREENSHOT.png
-import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { serve } from './serve.mjs';
 
 const [site, screenshot] = process.argv.slice(2);
 const REFERENCE = { width: 720, height: 1280 };
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
-                '.webmanifest': 'application/manifest+json', '.txt': 'text/plain', '.data': 'application/octet-stream' };
 // A hero about to set off to strike cannot be picked up: the finger goes to one with this long left.
 const SECONDS_TO_PICK_UP = 0.8;
 const ATTEMPTS = 5;
 const STEPS = 20;      // moves of a drag
 const FIRST_MOVE = 12;  // CSS pixels: well past the game's drag threshold (4 CSS pixels on this screen)
-
-function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = path.join(folder, name.endsWith('/') ? name + 'index.html' : name);
-    if (!file.startsWith(folder) || !fs.existsSync(file)) { response.writeHead(404).end(); return; }
-    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 function fail(message) { throw new Error(message); }
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
