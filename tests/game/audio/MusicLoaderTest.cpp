@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "game/audio/Loudness.h"
 #include "game/audio/MusicLoader.h"
@@ -16,10 +17,10 @@
 namespace game {
 namespace {
 
-// A content folder of its own, holding one music file.
+// A content folder of its own, holding one music file; one a process, as ctest runs the tests side by side.
 class MusicLoaderTest : public testing::Test {
 protected:
-    MusicLoaderTest() : folder(std::filesystem::temp_directory_path() / ("herofold-music-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
+    MusicLoaderTest() : folder(std::filesystem::temp_directory_path() / ("herofold-music-" + std::to_string(getpid()))) {
         std::filesystem::create_directories(folder / "music");
     }
     ~MusicLoaderTest() override { std::filesystem::remove_all(folder); }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "engine/json/JsonReader.h"
 #include "game/autoplay/PacingReport.h"
@@ -39,7 +40,7 @@ class PacingReportTest : public testing::Test {
 protected:
     PacingReportTest()
         : folder(std::filesystem::temp_directory_path() /
-                 ("herofold-report-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()))) {}
+                 ("herofold-report-" + std::to_string(getpid()))) {}
     ~PacingReportTest() override { std::filesystem::remove_all(folder); }
     std::filesystem::path folder;
 };
