@@ -2,7 +2,8 @@
 // with a scene renderer on a headless renderer (so the art is drawn into textures) and audio on
 // the dummy driver, the scene built and its first frame run, without drawing; and the main
 // scene built after the title has been shown for a second, as pressing Start builds it. The sound bank's
-// effects and music stay made between iterations, as they do within a run; the art does not.
+// effects stay made between iterations, as they do within a run; the art does not, nor the music
+// (a loop no scene holds is rendered again, over the title's frames).
 // Also the font, which every window opens before its first frame, and laying out a changing
 // counter at one size or at many.
 #include <benchmark/benchmark.h>
