@@ -89,6 +89,13 @@ std::shared_ptr<const Texture> SceneRenderer::Art(const std::string& key, const 
     return texture;
 }
 
+void SceneRenderer::ForgetArt(const std::string& key) {
+    const auto found = art_.find(key);
+    if (found == art_.end()) return;
+    if (found->second) tints_.Forget(*found->second);
+    art_.erase(found);
+}
+
 void SceneRenderer::OnRender() {
     DrawFrame(Engine::Instance().scene());
     renderer_.Present();
