@@ -67,6 +67,8 @@ void drawnFrames(benchmark::State& state, int heroes) {
         state.ResumeTiming();
         field.drawing->DrawFrame(field.engine->scene());
     }
+    state.counters["roots"] = double(field.engine->scene().RootObjects().size());
+    state.counters["active_roots"] = double(field.engine->scene().ActiveRootObjects().size());
 }
 
 void BM_MainSceneDrawnFrameCollection(benchmark::State& state) { drawnFrames(state, NEW_GAME_FIELD); }

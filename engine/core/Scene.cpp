@@ -11,6 +11,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     GameObject& created = *objects_.back();
     created.serial_ = createdObjects_++;
     roots_.push_back(&created);
+    activeRoots_.push_back(&created);
     if (parent) {
         created.transform().SetParent(parent, false);
     }
@@ -28,15 +29,37 @@ GameObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
+void Scene::InsertInCreationOrder(std::vector<GameObject*>& objects, GameObject& object) {
+    const auto place = std::upper_bound(objects.begin(), objects.end(), object.serial_,
+                                        [](uint64_t serial, const GameObject* o) { return serial < o->serial_; });
+    objects.insert(place, &object);
+}
+
+void Scene::EraseFromBack(std::vector<GameObject*>& objects, const GameObject& object) {
+    // From the back: an object made under a parent was a root only since the line before.
+    if (const auto found = std::find(objects.rbegin(), objects.rend(), &object); found != objects.rend()) {
+        objects.erase(std::next(found).base());
+    }
+}
+
 void Scene::ParentChanged(GameObject& object) {
     if (object.ended_) return;  // a freed object leaves its parent last, and the roots with the pass
     if (object.transform().parent()) {
-        std::erase(roots_, &object);
+        EraseFromBack(roots_, object);
+        EraseFromBack(activeRoots_, object);
         return;
     }
-    const auto place = std::upper_bound(roots_.begin(), roots_.end(), object.serial_,
-                                        [](uint64_t serial, const GameObject* o) { return serial < o->serial_; });
-    roots_.insert(place, &object);
+    InsertInCreationOrder(roots_, object);
+    if (object.activeSelf_) InsertInCreationOrder(activeRoots_, object);
+}
+
+void Scene::RootActivityChanged(GameObject& root) {
+    if (root.ended_) return;
+    if (root.activeSelf_) {
+        InsertInCreationOrder(activeRoots_, root);
+    } else {
+        EraseFromBack(activeRoots_, root);
+    }
 }
 
 void Scene::AddDestroyListener(std::function<void(GameObject&)> listener) {
@@ -200,6 +223,7 @@ void Scene::DestroyPending() {
     std::erase_if(pendingAwake_, ended);
     std::erase_if(pendingStart_, ended);
     std::erase_if(roots_, [](const GameObject* o) { return o->ended_; });
+    std::erase_if(activeRoots_, [](const GameObject* o) { return o->ended_; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->ended_; });
 }
 

@@ -129,7 +129,7 @@ void SceneRenderer::DrawFrame(Scene& scene) {
     renderer_.Clear(clearColor);
     world_.clear();
     overlay_.clear();
-    for (GameObject* root : scene.RootObjects()) CollectWorld(*root);
+    for (GameObject* root : scene.ActiveRootObjects()) CollectWorld(*root);
     std::stable_sort(world_.begin(), world_.end(), lessInOrder<WorldDrawable, WorldDrawable>);
     std::stable_sort(overlay_.begin(), overlay_.end(), lessInOrder<WorldDrawable, WorldDrawable>);
     for (const WorldDrawable& item : world_) {

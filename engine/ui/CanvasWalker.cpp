@@ -111,7 +111,7 @@ struct Walker {
 
 std::vector<Canvas*> CanvasWalker::Canvases(Scene& scene) {
     std::vector<Canvas*> found;
-    for (GameObject* root : scene.RootObjects()) CollectCanvases(*root, found);
+    for (GameObject* root : scene.ActiveRootObjects()) CollectCanvases(*root, found);
     std::stable_sort(found.begin(), found.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return found;

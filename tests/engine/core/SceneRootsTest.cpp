@@ -45,3 +45,28 @@ TEST(SceneRootsTest, FreedObjectsLeaveTheRootsAtTheEndOfTheFrame) {
     auto& c = scene.CreateObject("c");
     EXPECT_EQ(scene.RootObjects(), (Roots{&b, &c}));
 }
+
+TEST(SceneRootsTest, ActiveRootsAreTheRootsActiveThemselves) {
+    Scene scene;
+    auto& a = scene.CreateObject("a");
+    auto& pooled = scene.CreateObject("pooled");
+    auto& b = scene.CreateObject("b");
+    auto& child = scene.CreateObject("child", &a.transform());
+    pooled.SetActive(false);
+    EXPECT_EQ(scene.ActiveRootObjects(), (Roots{&a, &b}));
+
+    pooled.SetActive(true);  // back in its place by creation
+    EXPECT_EQ(scene.ActiveRootObjects(), (Roots{&a, &pooled, &b}));
+    a.SetActive(false);
+    child.SetActive(false);  // a child's flag is not a root's
+    child.transform().SetParent(nullptr);  // an inactive object made a root stays out
+    EXPECT_EQ(scene.ActiveRootObjects(), (Roots{&pooled, &b}));
+    child.SetActive(true);
+    b.transform().SetParent(&pooled.transform());
+    EXPECT_EQ(scene.ActiveRootObjects(), (Roots{&pooled, &child}));
+
+    pooled.Destroy();
+    scene.DestroyPending();
+    EXPECT_EQ(scene.ActiveRootObjects(), (Roots{&child}));
+    EXPECT_EQ(scene.RootObjects(), (Roots{&a, &child}));
+}
