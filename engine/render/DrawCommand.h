@@ -28,7 +28,9 @@ struct DrawCommand {
     uint32_t firstVertex = 0, vertexCount = 0;  // Triangles: in the list's vertices
     SDL_Rect clip{};    // what it may touch at most
     SDL_Rect bounds{};  // every pixel it can change: inside the clip, a pixel of margin around its shape
-    uint64_t hash = 0;  // of everything above but the bounds, which follow from it
+    SDL_Rect cover{};   // pixels it surely paints opaquely, hiding what was drawn there before (often none)
+    SDL_Rect visible{};  // around what later commands of its list leave of its bounds (DrawList::DropHidden)
+    uint64_t hash = 0;  // of everything above but the bounds, cover and visible part, which follow from it
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <climits>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -67,6 +69,126 @@ SDL_Rect boundsOf(const DrawCommand& command, const SDL_Vertex* vertices) {
     return around(x0, y0, x1, y1);
 }
 
+// The whole pixels inside a rectangle: each one's centre lies inside, so a rasteriser fills it.
+SDL_Rect inside(const SDL_FRect& d) {
+    const int left = int(std::ceil(d.x)), top = int(std::ceil(d.y));
+    return {left, top, std::max(0, int(std::floor(d.x + d.w)) - left), std::max(0, int(std::floor(d.y + d.h)) - top)};
+}
+
+// What an upright copy surely paints opaquely: the part of its destination whose every sample
+// falls on opaque texels. A linear filter mixes each sample with the neighbouring texels, so
+// away from the texture's edges (where it repeats the edge texel) half a texel is kept clear of
+// what is not opaque.
+SDL_Rect copyCover(const DrawCommand& command) {
+    const SDL_Rect& s = command.source;
+    const Texture& texture = *command.texture;
+    if (s.w <= 0 || s.h <= 0) return {};
+    const bool linear = command.filter == TextureFilter::Linear;
+    const int grow = linear ? 1 : 0;
+    const SDL_Rect part = texture.OpaquePart({s.x - grow, s.y - grow, s.w + 2 * grow, s.h + 2 * grow});
+    if (part.w <= 0 || part.h <= 0) return {};
+    auto margin = [&](int edge, int textureEdge) { return linear && edge != textureEdge ? 0.5f : 0.0f; };
+    float u0 = std::max(float(part.x) + margin(part.x, 0), float(s.x));
+    float u1 = std::min(float(part.x + part.w) - margin(part.x + part.w, texture.Width()), float(s.x + s.w));
+    const float v0 = std::max(float(part.y) + margin(part.y, 0), float(s.y));
+    const float v1 = std::min(float(part.y + part.h) - margin(part.y + part.h, texture.Height()), float(s.y + s.h));
+    if (u1 <= u0 || v1 <= v0) return {};
+    if (command.flip & SDL_FLIP_HORIZONTAL) u0 = float(2 * s.x + s.w) - std::exchange(u1, float(2 * s.x + s.w) - u0);
+    float top = v0, bottom = v1;
+    if (command.flip & SDL_FLIP_VERTICAL) top = float(2 * s.y + s.h) - v1, bottom = float(2 * s.y + s.h) - v0;
+    const SDL_FRect& d = command.destination;
+    const float sx = d.w / float(s.w), sy = d.h / float(s.h);
+    return inside({d.x + (u0 - float(s.x)) * sx, d.y + (top - float(s.y)) * sy, (u1 - u0) * sx, (bottom - top) * sy});
+}
+
+// What a command surely paints opaquely, hiding what lies beneath: an opaque fill's inside, an
+// upright copy's opaque part at full alpha.
+SDL_Rect coverOf(const DrawCommand& command) {
+    if (command.colour.a != 255 || command.rotation != 0) return {};
+    switch (command.kind) {
+        case DrawCommand::Kind::Fill:
+            return intersect(inside(command.destination), command.clip);
+        case DrawCommand::Kind::Copy:
+            return intersect(copyCover(command), command.clip);
+        case DrawCommand::Kind::Triangles:
+            return {};
+    }
+    return {};
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect around(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    return DirtyArea::Union(a, b);
+}
+
+// The largest opaque covers met so far, walking a list from its last command back, inside one
+// area: what an earlier command draws where they cover it together never shows. A few are
+// enough: what hides most is a few large boxes (a panel's pieces, a backdrop).
+class Covers {
+public:
+    static constexpr size_t KEPT = 16;
+    // Pieces looked at, at most, before what is left of a part is taken as not hidden.
+    static constexpr int BUDGET = 64;
+
+    explicit Covers(const SDL_Rect& area) : area_(area) {}
+    // The rectangle around what the covers leave of `part`; empty when they hide it all.
+    SDL_Rect Uncovered(const SDL_Rect& part) const {
+        int budget = BUDGET;
+        SDL_Rect left{};
+        Remainder(part, 0, budget, left);
+        return left;
+    }
+    void Add(const SDL_Rect& cover) {
+        const SDL_Rect kept = intersect(cover, area_);
+        const int64_t pixels = int64_t(kept.w) * kept.h;
+        if (pixels == 0) return;
+        if (count_ < covers_.size()) {
+            covers_[count_++] = kept;
+            return;
+        }
+        auto smallest = std::min_element(covers_.begin(), covers_.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
+            return int64_t(a.w) * a.h < int64_t(b.w) * b.h;
+        });
+        if (int64_t(smallest->w) * smallest->h < pixels) *smallest = kept;
+    }
+
+private:
+    // Adds to `left` what the covers from `from` on leave of `part`: what one cover leaves of it
+    // (up to four pieces around it) is handed to the others.
+    void Remainder(const SDL_Rect& part, size_t from, int& budget, SDL_Rect& left) const {
+        for (size_t i = from; i < count_; ++i) {
+            const SDL_Rect& cover = covers_[i];
+            const SDL_Rect both = intersect(part, cover);
+            if (both.w <= 0 || both.h <= 0) continue;
+            if (contains(cover, part)) return;
+            const int px1 = part.x + part.w, py1 = part.y + part.h, bx1 = both.x + both.w, by1 = both.y + both.h;
+            const std::array<SDL_Rect, 4> rest{SDL_Rect{part.x, part.y, part.w, both.y - part.y},
+                                               SDL_Rect{part.x, by1, part.w, py1 - by1},
+                                               SDL_Rect{part.x, both.y, both.x - part.x, both.h},
+                                               SDL_Rect{bx1, both.y, px1 - bx1, both.h}};
+            for (const SDL_Rect& piece : rest) {
+                if (piece.w <= 0 || piece.h <= 0) continue;
+                if (--budget < 0) {
+                    left = around(left, piece);
+                } else {
+                    Remainder(piece, i + 1, budget, left);
+                }
+            }
+            return;
+        }
+        left = around(left, part);
+    }
+
+    SDL_Rect area_;
+    std::array<SDL_Rect, KEPT> covers_{};
+    size_t count_ = 0;
+};
+
 // Mixes whole words (a frame hashes every draw, so bytes one by one cost too much).
 class Hasher {
 public:
@@ -113,6 +235,8 @@ void DrawList::Add(DrawCommand command, const SDL_Vertex* vertices, size_t verte
     command.vertexCount = uint32_t(vertexCount);
     command.bounds = intersect(boundsOf(command, vertices), command.clip);
     if (command.bounds.w <= 0 || command.bounds.h <= 0) return;
+    command.cover = coverOf(command);
+    command.visible = command.bounds;
     Hasher hash;
     hash.Add(command.kind), hash.Add(command.blend), hash.Add(command.flip), hash.Add(command.filter);
     hash.Add(command.colour.r), hash.Add(command.colour.g), hash.Add(command.colour.b), hash.Add(command.colour.a);
@@ -140,12 +264,37 @@ bool DrawList::Same(const DrawCommand& mine, const DrawList& other, const DrawCo
             std::memcmp(VerticesOf(a), other.VerticesOf(b), a.vertexCount * sizeof(SDL_Vertex)) == 0);
 }
 
-int64_t DrawList::CostWithin(const SDL_Rect& area) const {
-    int64_t cost = 0;
-    for (const DrawCommand& command : commands_) {
-        SDL_Rect inside{};
-        if (SDL_IntersectRect(&command.bounds, &area, &inside)) cost += DirtyArea::PixelsOf(inside) + DRAW_COST_PIXELS;
+void DrawList::DropHidden() {
+    Covers covers({INT_MIN / 2, INT_MIN / 2, INT_MAX, INT_MAX});
+    for (size_t i = commands_.size(); i-- > 0;) {
+        DrawCommand& command = commands_[i];
+        command.visible = covers.Uncovered(command.bounds);
+        if (command.visible.w > 0) covers.Add(command.cover);
     }
+    // A dropped command's vertices stay, unused, in vertices_.
+    std::erase_if(commands_, [](const DrawCommand& command) { return command.visible.w <= 0; });
+}
+
+void DrawList::ShownWithin(const SDL_Rect& area, std::vector<Shown>& shown) const {
+    shown.clear();
+    Covers covers(area);
+    for (size_t i = commands_.size(); i-- > 0;) {
+        const DrawCommand& command = commands_[i];
+        const SDL_Rect part = intersect(command.visible, area);
+        if (part.w <= 0 || part.h <= 0) continue;
+        const SDL_Rect uncovered = covers.Uncovered(part);
+        if (uncovered.w <= 0) continue;
+        shown.push_back({uint32_t(i), uncovered});
+        covers.Add(command.cover);
+    }
+    std::reverse(shown.begin(), shown.end());
+}
+
+int64_t DrawList::CostWithin(const SDL_Rect& area) const {
+    std::vector<Shown> shown;
+    ShownWithin(area, shown);
+    int64_t cost = 0;
+    for (const Shown& one : shown) cost += DirtyArea::PixelsOf(one.part) + DRAW_COST_PIXELS;
     return cost;
 }
 
@@ -172,17 +321,18 @@ DirtyArea DrawList::ChangedSince(const DrawList& shown) const {
         size_t added = inAfter->FirstFrom(before[i].hash, j);
         if (added != NONE && !shown.Same(before[i], *this, after[added])) added = NONE;
         if (dropped == NONE && added == NONE) {
-            changed.Add(after[j++].bounds);
-            changed.Add(before[i++].bounds);
+            changed.Add(after[j++].visible);
+            changed.Add(before[i++].visible);
         } else if (added == NONE || (dropped != NONE && dropped - i <= added - j)) {
-            while (i < dropped) changed.Add(before[i++].bounds);
+            while (i < dropped) changed.Add(before[i++].visible);
         } else {
-            while (j < added) changed.Add(after[j++].bounds);
+            while (j < added) changed.Add(after[j++].visible);
         }
     }
-    while (i < before.size()) changed.Add(before[i++].bounds);
-    while (j < after.size()) changed.Add(after[j++].bounds);
+    while (i < before.size()) changed.Add(before[i++].visible);
+    while (j < after.size()) changed.Add(after[j++].visible);
     return changed;
 }
+
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // compared with the last one shown: where nothing changed, nothing needs drawing again.
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/DirtyArea.h"
@@ -13,15 +14,19 @@ namespace engine {
 class DrawList {
 public:
     void Clear();
-    // Works out the command's bounds and hash; a command that can change no pixel (nothing to
+    // Works out the command's bounds, cover and hash; a command that can change no pixel (nothing to
     // show, or all of it outside its clip) is left out.
     void Add(DrawCommand command, const SDL_Vertex* vertices = nullptr, size_t vertexCount = 0);
+    // Leaves out every command that later opaque commands hide whole (the field under a panel's
+    // box): it shows nothing, so neither comparing nor drawing the frame needs it; and narrows each
+    // other command's visible part to what they leave of it.
+    void DropHidden();
 
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     const SDL_Vertex* VerticesOf(const DrawCommand& command) const { return vertices_.data() + command.firstVertex; }
 
-    // Where this list's picture may differ from `shown`'s: the bounds of every command of either
-    // list that the other lacks at its place in the order. A pixel outside them is drawn by the
+    // Where this list's picture may differ from `shown`'s: the visible part of every command of
+    // either list that the other lacks at its place in the order. A pixel outside them is drawn by the
     // same commands in the same order in both.
     DirtyArea ChangedSince(const DrawList& shown) const;
 
@@ -30,6 +35,14 @@ public:
     // much again on a software rasteriser, whatever its size).
     static constexpr int64_t DRAW_COST_PIXELS = 400;
     int64_t CostWithin(const SDL_Rect& area) const;
+    // A command that shows something inside an area, and the part of the area where it may.
+    struct Shown {
+        uint32_t place;  // in Commands()
+        SDL_Rect part;
+    };
+    // The commands that show something inside `area`, in order: those that reach it where no later
+    // opaque command hides them.
+    void ShownWithin(const SDL_Rect& area, std::vector<Shown>& shown) const;
 
     void Swap(DrawList& other) noexcept {
         commands_.swap(other.commands_);

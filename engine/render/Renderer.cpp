@@ -14,6 +14,9 @@ namespace {
 
 constexpr int DEFAULT_WINDOW_HEIGHT = 800;
 constexpr float DISPLAY_SHARE = 0.9f;  // of the usable display height, at most
+// A draw is clipped to what later draws leave of it when that spares more pixels than this (a
+// clip's change costs a little, so draws that share one keep it).
+constexpr int64_t NARROWING_PIXELS = 2048;
 
 uint8_t toByte(float channel) { return Color32::ToByte(channel); }
 
@@ -57,6 +60,29 @@ void bleedIntoTransparent(const PixelCanvas& image, std::vector<uint32_t>& argb)
             if (count) argb[size_t(y) * w + x] = toArgb({uint8_t(r / count), uint8_t(g / count), uint8_t(b / count), 0});
         }
     }
+}
+
+// Each row's longest run of opaque pixels: what a copy of part of the image surely hides.
+Texture::OpaqueRuns opaqueRuns(const PixelCanvas& image) {
+    Texture::OpaqueRuns runs;
+    if (image.Width() > INT16_MAX) return runs;
+    runs.reserve(size_t(image.Height()));
+    const int width = image.Width();
+    for (int y = 0; y < image.Height(); ++y) {
+        const Color32* row = image.Pixels().data() + size_t(y) * size_t(width);
+        int best = 0, bestStart = 0;
+        for (int x = 0; x < width;) {
+            if (row[x].a != 255) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < width && row[x].a == 255) ++x;
+            if (x - start > best) best = x - start, bestStart = start;
+        }
+        runs.emplace_back(int16_t(bestStart), int16_t(bestStart + best));
+    }
+    return runs;
 }
 
 // Whether a present leaves the window's picture in place for the next frame to draw over: two
@@ -154,6 +180,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options)
               (info.name ? info.name : "unknown") + " renderer");
     std::unique_ptr<Renderer> result(new Renderer(window, nullptr, renderer));
     result->keepsBackBuffer_ = keepsBackBuffer(renderer);
+    result->truncatesDestinations_ = info.name && std::string(info.name) == "software";
     result->Clear(Color::Black());
     return result;
 }
@@ -169,9 +196,13 @@ std::shared_ptr<Texture> Renderer::CreateTexture(const PixelCanvas& image, Textu
     std::transform(image.Pixels().begin(), image.Pixels().end(), argb.begin(), toArgb);
     if (filter == TextureFilter::Linear) bleedIntoTransparent(image, argb);
     SDL_UpdateTexture(texture, nullptr, argb.data(), image.Width() * int(sizeof(uint32_t)));
-    const bool opaque =
-        std::all_of(image.Pixels().begin(), image.Pixels().end(), [](Color32 pixel) { return pixel.a == 255; });
-    return std::shared_ptr<Texture>(new Texture(texture, renderer_, image.Width(), image.Height(), filter, opaque));
+    Texture::OpaqueRuns runs = opaqueRuns(image);
+    const bool opaque = std::all_of(runs.begin(), runs.end(), [&](const auto& run) {
+        return run.first == 0 && run.second == image.Width();
+    });
+    if (opaque) runs.clear();
+    return std::shared_ptr<Texture>(
+        new Texture(texture, renderer_, image.Width(), image.Height(), filter, opaque, std::move(runs)));
 }
 
 std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface, TextureFilter filter) {
@@ -247,6 +278,13 @@ DrawCommand Renderer::Command(DrawCommand::Kind kind) const {
     return command;
 }
 
+SDL_FRect Renderer::DestinationOf(Rect rect) const {
+    const SDL_FRect d = ToTarget(rect);
+    if (!truncatesDestinations_) return d;
+    // Whole pixels, as the software renderer takes them: what a draw covers is then known exactly.
+    return {float(int(d.x)), float(int(d.y)), float(int(d.w)), float(int(d.h))};
+}
+
 SDL_FRect Renderer::ToTarget(Rect rect) const {
     return {origin_.x + rect.x * scale_, origin_.y + rect.y * scale_, rect.width * scale_, rect.height * scale_};
 }
@@ -266,7 +304,7 @@ void Renderer::Draw(const Texture& texture, Rect source, Rect destination, const
         command.filter = texture.Filter();
         command.colour = tint;
         command.source = src;
-        command.destination = ToTarget(destination);
+        command.destination = DestinationOf(destination);
         command.rotation = options.rotation;
         command.centre = {command.destination.w * options.pivot.x, command.destination.h * options.pivot.y};
         command.flip = uint8_t((options.flipX ? SDL_FLIP_HORIZONTAL : 0) | (options.flipY ? SDL_FLIP_VERTICAL : 0));
@@ -314,7 +352,7 @@ void Renderer::FillRect(Rect rect, Color colour) {
         command.colour = Color32::From(colour);
         if (command.colour.a == 0) return;
         command.blend = command.colour.a < 255;
-        command.destination = ToTarget(rect);
+        command.destination = DestinationOf(rect);
         drawing_.Add(std::move(command));
         return;
     }
@@ -438,7 +476,12 @@ void Renderer::Present() {
 
 void Renderer::PresentWindow() {
     SDL_Renderer* renderer = renderer_.get();
+    report_ = {};
+    report_.recorded = drawing_.Commands().size();
+    drawing_.DropHidden();
+    report_.hidden = report_.recorded - drawing_.Commands().size();
     if (capturing_) {
+        report_.whole = true;
         SDL_SetRenderTarget(renderer, frame_);
         Replay(drawing_, nullptr);
         SDL_SetRenderTarget(renderer, nullptr);
@@ -459,6 +502,7 @@ void Renderer::PresentWindow() {
     DirtyArea changed = drawing_.ChangedSince(shown_);
     if (!redrawAll_ && changed.Empty()) return;  // the window already shows this frame
     if (redrawAll_ || !keepsBackBuffer_) {
+        report_.whole = true;
         Replay(drawing_, nullptr);
     } else {
         ReplayChanged(changed);
@@ -482,6 +526,7 @@ void Renderer::ReplayChanged(DirtyArea& changed) {
     const int64_t together = rects.size() > 1 ? drawing_.CostWithin(around) : separately;
     const int64_t whole = drawing_.CostWithin({0, 0, targetSize_.x, targetSize_.y});
     if (whole <= std::min(separately, together)) {
+        report_.whole = true;
         Replay(drawing_, nullptr);
     } else if (together < separately) {
         Replay(drawing_, &around);
@@ -494,21 +539,34 @@ void Renderer::Replay(const DrawList& list, const SDL_Rect* area) {
     SDL_Renderer* renderer = renderer_.get();
     SDL_RenderSetScale(renderer, 1, 1);
     SDL_RenderSetViewport(renderer, nullptr);
+    const SDL_Rect whole{0, 0, targetSize_.x, targetSize_.y};
+    list.ShownWithin(area ? *area : whole, shownPieces_);
     SDL_Rect clip{0, 0, -1, -1};
     bool first = true;
-    for (const DrawCommand& command : list.Commands()) {
+    const Texture* lastTexture = nullptr;
+    ++report_.rectangles;
+    for (const DrawList::Shown& shown : shownPieces_) {
+        const DrawCommand& command = list.Commands()[shown.place];
         const bool isFirst = std::exchange(first, false);
-        if (area && !SDL_HasIntersection(&command.bounds, area)) continue;
-        const SDL_Rect scissor = area ? intersectPixels(command.clip, *area) : command.clip;
+        // Narrowed to what later draws leave of it where that spares many pixels; otherwise a
+        // clip shared with its neighbours, which need not change from draw to draw.
+        const SDL_Rect reach = area ? intersectPixels(command.clip, *area) : command.clip;
+        const SDL_Rect spans = area ? intersectPixels(command.bounds, *area) : command.bounds;
+        const bool narrow = DirtyArea::PixelsOf(spans) - DirtyArea::PixelsOf(shown.part) > NARROWING_PIXELS;
+        const SDL_Rect scissor = narrow ? shown.part : reach;
         if (scissor.w <= 0 || scissor.h <= 0) continue;
         if (!sameRect(scissor, clip)) {
             clip = scissor;
             SDL_RenderSetClipRect(renderer, &clip);
         }
+        ++report_.drawn;
+        report_.pixels += DirtyArea::PixelsOf(intersectPixels(command.bounds, scissor));
+        if (command.texture.get() != lastTexture) ++report_.textureChanges;
+        lastTexture = command.texture.get();
         switch (command.kind) {
             case DrawCommand::Kind::Fill: {
                 SDL_SetRenderDrawColor(renderer, command.colour.r, command.colour.g, command.colour.b, command.colour.a);
-                const bool wholeTarget = isFirst && !area && !command.blend && command.destination.x <= 0 &&
+                const bool wholeTarget = isFirst && !area && !narrow && !command.blend && command.destination.x <= 0 &&
                                          command.destination.y <= 0 &&
                                          command.destination.w >= float(targetSize_.x) &&
                                          command.destination.h >= float(targetSize_.y);

@@ -110,6 +110,20 @@ public:
     // (found out when the window opens; never headless).
     bool KeepsPictureBetweenFrames() const { return keepsBackBuffer_; }
 
+    // What a window's last present did, for benches and tests.
+    struct PresentReport {
+        size_t recorded = 0;    // draws recorded for the frame
+        size_t hidden = 0;      // of them, left out: later opaque draws hid them whole
+        size_t drawn = 0;       // draw calls made (a draw redrawn in two rectangles counts twice)
+        size_t rectangles = 0;  // the parts drawn again: 0 when nothing was drawn, 1 for the whole frame
+        bool whole = false;     // the whole frame was drawn
+        int64_t pixels = 0;     // what the draw calls covered, inside their clips
+        size_t textureChanges = 0;  // draw calls whose texture differs from the call before's
+    };
+    const PresentReport& LastPresent() const { return report_; }
+    // The last frame shown in a window, its hidden draws left out.
+    const DrawList& LastShownFrame() const { return shown_; }
+
     // What the bars above and below the frame show in a window taller than the frame's shape (a tall
     // phone): the scene's backdrop carried on, as its top and bottom edge colours. Black until set;
     // bars beside the frame stay black.
@@ -144,6 +158,8 @@ private:
     // A recorded command's start: the current clip, in the pixels of what is drawn into.
     DrawCommand Command(DrawCommand::Kind kind) const;
     SDL_FRect ToTarget(Rect rect) const;
+    // A draw's destination there, as the renderer will take it.
+    SDL_FRect DestinationOf(Rect rect) const;
     // Draws the recorded frame: whole, or only inside `area` (pixels of what is drawn into).
     void Replay(const DrawList& list, const SDL_Rect* area);
     // Draws this frame where it changed, in the way that costs least.
@@ -174,7 +190,10 @@ private:
     DrawList drawing_;         // this frame's draws
     DrawList shown_;           // the last frame shown
     bool keepsBackBuffer_ = false;
+    bool truncatesDestinations_ = false;  // the software renderer drops a destination's fractions
     bool redrawAll_ = true;    // the window does not hold shown_'s picture
+    std::vector<DrawList::Shown> shownPieces_;  // Replay's, kept to spare an allocation a rectangle
+    PresentReport report_;
 };
 
 }  // namespace engine

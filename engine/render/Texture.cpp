@@ -2,11 +2,19 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 
 Texture::Texture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> owner, int width, int height,
-                 TextureFilter filter, bool opaque)
-    : texture_(texture), owner_(std::move(owner)), width_(width), height_(height), filter_(filter), opaque_(opaque) {
+                 TextureFilter filter, bool opaque, OpaqueRuns opaqueRuns)
+    : texture_(texture),
+      owner_(std::move(owner)),
+      width_(width),
+      height_(height),
+      filter_(filter),
+      opaque_(opaque),
+      opaqueRuns_(std::move(opaqueRuns)) {
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SetFilter(filter);
 }
@@ -14,6 +22,41 @@ Texture::Texture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> owner, int wi
 Texture::~Texture() {
     // A destroyed renderer has already freed every texture it made.
     if (!owner_.expired()) SDL_DestroyTexture(texture_);
+}
+
+SDL_Rect Texture::OpaquePart(const SDL_Rect& texels) const {
+    const int x0 = std::max(0, texels.x), y0 = std::max(0, texels.y);
+    const int x1 = std::min(width_, texels.x + texels.w), y1 = std::min(height_, texels.y + texels.h);
+    if (x0 >= x1 || y0 >= y1) return {};
+    if (opaque_) return {x0, y0, x1 - x0, y1 - y0};
+    if (opaqueRuns_.size() != size_t(height_)) return {};
+    // From the middle row's run, rows are taken on above or below, the columns narrowing to what
+    // every row taken is opaque in, for as long as that makes the rectangle larger.
+    auto runOf = [&](int y) {
+        const auto [first, second] = opaqueRuns_[size_t(y)];
+        return std::pair{std::max(x0, int(first)), std::min(x1, int(second))};
+    };
+    int top = (y0 + y1) / 2, bottom = top + 1;
+    auto [left, right] = runOf(top);
+    if (right <= left) return {};
+    for (;;) {
+        const int64_t now = int64_t(right - left) * (bottom - top);
+        int64_t best = now;
+        int bestTop = top, bestBottom = bottom, bestLeft = left, bestRight = right;
+        for (const int y : {top - 1, bottom}) {
+            if (y < y0 || y >= y1) continue;
+            const auto [first, second] = runOf(y);
+            const int l = std::max(left, first), r = std::min(right, second);
+            const int64_t pixels = int64_t(std::max(0, r - l)) * (bottom - top + 1);
+            if (pixels > best) {
+                best = pixels, bestLeft = l, bestRight = r;
+                bestTop = std::min(top, y), bestBottom = std::max(bottom, y + 1);
+            }
+        }
+        if (best == now) break;
+        top = bestTop, bottom = bestBottom, left = bestLeft, right = bestRight;
+    }
+    return {left, top, right - left, bottom - top};
 }
 
 void Texture::SetFilter(TextureFilter filter) {

@@ -2,8 +2,12 @@
 // An image on the renderer, made by Renderer::CreateTexture. Shared by the
 // sprites and labels that show it; it may outlive its renderer safely (it then
 // does nothing).
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -16,6 +20,10 @@ enum class TextureFilter {
 
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
+    // Per row, the longest run of opaque texels [first, second); empty for a texture wholly opaque
+    // or of unknown pixels.
+    using OpaqueRuns = std::vector<std::pair<int16_t, int16_t>>;
+
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -27,17 +35,22 @@ public:
     SDL_Texture* Handle() const { return texture_; }
     // Every pixel is fully opaque (known for images made from pixels; never for text).
     bool IsOpaque() const { return opaque_; }
+    // A large rectangle of this region (clamped to the texture) whose texels are all fully opaque,
+    // so that a copy of it at full alpha hides what lies beneath (the middle of a rounded panel,
+    // though its corners are not). Empty when there is none or the pixels are unknown.
+    SDL_Rect OpaquePart(const SDL_Rect& texels) const;
 
 private:
     friend class Renderer;
     Texture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> owner, int width, int height, TextureFilter filter,
-            bool opaque = false);
+            bool opaque = false, OpaqueRuns opaqueRuns = {});
     SDL_Texture* texture_;
     std::weak_ptr<SDL_Renderer> owner_;
     int width_;
     int height_;
     TextureFilter filter_;
     bool opaque_;
+    OpaqueRuns opaqueRuns_;
 };
 
 }  // namespace engine

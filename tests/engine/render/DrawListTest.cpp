@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -122,6 +126,118 @@ TEST(DrawListTest, BoundsCoverATurnedDrawAndStayInsideTheClip) {
     EXPECT_GE(bounds.y + bounds.h, 160);
     const SDL_Rect& inside = list.Commands()[1].bounds;
     EXPECT_TRUE(inside.x == 20 && inside.y == 20 && inside.w == 10 && inside.h == 10);
+}
+
+// A 20×20 box with see-through corners (4 pixels in) and a soft outer edge a pixel wide, opaque
+// everywhere else: a panel's picture.
+PixelCanvas roundedBox() {
+    PixelCanvas box(20, 20, Color32(200, 180, 150));
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const int dx = std::min(x, 19 - x), dy = std::min(y, 19 - y);
+            if (dx + dy < 4) box.SetPixel(x, y, Color32(200, 180, 150, 0));
+            if (dx + dy >= 4 && (dx == 0 || dy == 0)) box.SetPixel(x, y, Color32(200, 180, 150, 128));
+        }
+    }
+    return box;
+}
+
+DrawCommand copy(const std::shared_ptr<const Texture>& texture, SDL_Rect source, SDL_FRect destination,
+                 TextureFilter filter = TextureFilter::Nearest) {
+    DrawCommand command = fill(destination.x, destination.y, destination.w, destination.h, Color32(255, 255, 255));
+    command.kind = DrawCommand::Kind::Copy;
+    command.texture = texture;
+    command.filter = filter;
+    command.source = source;
+    command.blend = !texture->IsOpaque();
+    return command;
+}
+
+TEST(DrawListTest, LeavesOutWhatLaterOpaqueDrawsHideWhole) {
+    auto renderer = Renderer::CreateHeadless();
+    ASSERT_NE(renderer, nullptr);
+    const std::shared_ptr<const Texture> box = renderer->CreateTexture(roundedBox(), TextureFilter::Nearest);
+    const std::shared_ptr<const Texture> opaque =
+        renderer->CreateTexture(PixelCanvas(4, 4, Color32(9, 9, 9)), TextureFilter::Nearest);
+    DrawCommand turned = copy(opaque, {0, 0, 4, 4}, {0, 0, 300, 300});
+    turned.rotation = 10;
+    DrawCommand halfSeen = copy(opaque, {0, 0, 4, 4}, {0, 0, 300, 300});
+    halfSeen.colour.a = 254;
+    halfSeen.blend = true;
+    struct Case {
+        const char* what;
+        std::vector<DrawCommand> over;  // drawn after the square at (100, 100), 50 wide
+        bool hidden;
+    };
+    const std::vector<Case> cases{
+        {"an opaque fill over it", {fill(90, 90, 100, 100)}, true},
+        {"one not quite reaching its edge", {fill(90, 90, 60.6f, 100)}, false},
+        {"a see-through fill", {fill(90, 90, 100, 100, Color32(0, 0, 0, 200))}, false},
+        {"two opaque fills together", {fill(90, 90, 40, 100), fill(130, 90, 60, 100)}, true},
+        {"an opaque picture", {copy(opaque, {0, 0, 4, 4}, {50, 50, 200, 200})}, true},
+        {"the opaque middle of a rounded box", {copy(box, {0, 0, 20, 20}, {0, 0, 300, 300})}, true},
+        {"a rounded box's corner", {copy(box, {0, 0, 20, 20}, {110, 110, 200, 200})}, false},
+        {"its corner alone, scaled far beyond", {copy(box, {0, 0, 4, 4}, {0, 0, 300, 300})}, false},
+        {"the opaque rows of its top edge", {copy(box, {4, 0, 12, 4}, {0, 0, 300, 300})}, true},
+        {"the soft row of its top edge", {copy(box, {4, 0, 12, 4}, {0, 80, 300, 300})}, false},
+        {"its left edge", {copy(box, {0, 4, 4, 12}, {0, 0, 300, 300})}, true},
+        {"a turned picture", {turned}, false},
+        {"a picture drawn half seen", {halfSeen}, false},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.Add(fill(100, 100, 50, 50, Color32(0, 255, 0)));
+        for (const DrawCommand& over : c.over) list.Add(over);
+        list.DropHidden();
+        EXPECT_EQ(list.Commands().size(), c.hidden ? c.over.size() : c.over.size() + 1) << c.what;
+    }
+
+    DrawList later;
+    later.Add(fill(90, 90, 100, 100));
+    later.Add(fill(100, 100, 50, 50, Color32(0, 255, 0)));
+    later.DropHidden();
+    EXPECT_EQ(later.Commands().size(), 2u) << "what is drawn after an opaque draw shows";
+}
+
+TEST(DrawListTest, CoverOfALinearlyFilteredPictureKeepsClearOfWhatIsNotOpaque) {
+    auto renderer = Renderer::CreateHeadless();
+    ASSERT_NE(renderer, nullptr);
+    const std::shared_ptr<const Texture> box = renderer->CreateTexture(roundedBox(), TextureFilter::Linear);
+    DrawList list;
+    // The strip of opaque texels between the corners, each texel 10 pixels wide: filtered, the
+    // samples within half a texel of a corner mix in its see-through texels.
+    list.Add(copy(box, {4, 4, 12, 12}, {0, 0, 120, 120}, TextureFilter::Linear));
+    list.Add(copy(box, {0, 0, 20, 20}, {200, 0, 200, 200}, TextureFilter::Linear));
+    const SDL_Rect middle = list.Commands()[0].cover;
+    EXPECT_TRUE(middle.x == 0 && middle.y == 0 && middle.w == 120 && middle.h == 120)
+        << "the middle's neighbours are opaque too: " << middle.x << "," << middle.y << " " << middle.w;
+    // Whole, its opaque texels are the columns 1 to 18 of rows 3 to 16: half a texel (5 pixels) in
+    // from them.
+    const SDL_Rect whole = list.Commands()[1].cover;
+    EXPECT_TRUE(whole.x == 215 && whole.y == 35 && whole.w == 170 && whole.h == 130)
+        << whole.x << "," << whole.y << " " << whole.w << "x" << whole.h;
+}
+
+TEST(DrawListTest, ChangesBeneathAnOpaqueBoxNeedNoRedrawing) {
+    auto frame = [](float hiddenX, float halfHiddenY) {
+        DrawList list;
+        list.Add(fill(0, 0, 450, 800, Color32(0, 0, 255)));
+        list.Add(fill(100 + hiddenX, 300, 30, 30, Color32(0, 255, 0)));    // under the box
+        list.Add(fill(200, halfHiddenY, 30, 30, Color32(0, 255, 0)));      // sticking out above it
+        list.Add(fill(0, 0, 450, 800, Color32(0, 0, 0, 128)));              // a dim over everything
+        list.Add(fill(50, 200, 350, 400, Color32(250, 250, 250)));          // the box
+        list.DropHidden();
+        return list;
+    };
+    const DrawList shown = frame(0, 190);
+    EXPECT_EQ(shown.Commands().size(), 4u) << "the square under the box is left out";
+    EXPECT_TRUE(frame(7, 190).ChangedSince(shown).Empty()) << "it moved where nothing shows";
+
+    DirtyArea changed = frame(0, 192).ChangedSince(shown);
+    const std::vector<SDL_Rect> rects = changed.Rectangles();
+    EXPECT_TRUE(covers(rects, 215, 195)) << "what shows of it above the box";
+    EXPECT_FALSE(covers(rects, 215, 210)) << "nor what the box hides";
+    EXPECT_LE(changed.Pixels(), 32 * 14);
 }
 
 TEST(DirtyAreaTest, JoinsNearbySpotsKeepsFarOnesApartAndCapsTheCount) {

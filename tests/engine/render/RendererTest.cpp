@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 #include <unistd.h>
 
 #include <filesystem>
@@ -304,6 +306,116 @@ TEST_F(WindowedRendererTest, DrawsAgainOnlyWhatChanged) {
     const Color32 halfGreen = WindowPixel(400, 660);
     EXPECT_NEAR(halfGreen.g, 128, 2);
     EXPECT_NEAR(halfGreen.b, 127, 2);
+}
+
+// A panel's picture: a rounded box with soft edges.
+PixelCanvas roundedPanel() {
+    PixelCanvas panel(24, 24);
+    panel.FillRoundedRect({0, 0, 24, 24}, 8, Color32(230, 200, 160));
+    return panel;
+}
+
+TEST_F(WindowedRendererTest, WhatADrawCoversItPaintsWhateverLiesBeneath) {
+    // A draw's cover lets what lies beneath be left out; a cover a pixel too large would let the
+    // background show through there, so draw each case over two backgrounds and compare.
+    struct Case {
+        const char* what;
+        Rect source, destination;
+        bool flipX = false, flipY = false;
+    };
+    const std::vector<Case> cases{
+        {"whole, scaled up at a fraction", {0, 0, 24, 24}, {33.3f, 47.7f, 301.9f, 250.2f}},
+        {"whole, scaled down", {0, 0, 24, 24}, {10.5f, 10.5f, 27.3f, 23.1f}},
+        {"its middle stretched", {8, 8, 8, 8}, {100.25f, 500.75f, 400.5f, 300.3f}},
+        {"its top edge stretched", {8, 0, 8, 8}, {60.6f, 900.1f, 500.2f, 70.7f}},
+        {"its left edge, mirrored", {0, 8, 8, 8}, {600.4f, 300.3f, 60.6f, 500.5f}, true, false},
+        {"whole, upside down", {0, 0, 24, 24}, {400.1f, 40.9f, 200.2f, 150.6f}, false, true},
+    };
+    for (const TextureFilter filter : {TextureFilter::Nearest, TextureFilter::Linear}) {
+        const auto texture = renderer->CreateTexture(roundedPanel(), filter);
+        for (const Case& c : cases) {
+            std::vector<Color32> seen[2];
+            SDL_Rect cover{};
+            for (int background = 0; background < 2; ++background) {
+                renderer->RedrawAll();
+                renderer->Clear(background ? Color(1, 0, 0) : Color(0, 0, 1));
+                DrawOptions options;
+                options.flipX = c.flipX;
+                options.flipY = c.flipY;
+                renderer->Draw(*texture, c.source, c.destination, options);
+                renderer->Present();
+                cover = renderer->LastShownFrame().Commands().back().cover;
+                for (int y = cover.y; y < cover.y + cover.h; ++y) {
+                    for (int x = cover.x; x < cover.x + cover.w; ++x) seen[background].push_back(WindowPixel(x, y));
+                }
+            }
+            const bool filtered = filter == TextureFilter::Linear;
+            EXPECT_GT(cover.w * cover.h, 0) << c.what << (filtered ? ", filtered" : "");
+            const auto differs = std::mismatch(seen[0].begin(), seen[0].end(), seen[1].begin()).first;
+            if (differs != seen[0].end()) {
+                const int at = int(differs - seen[0].begin());
+                ADD_FAILURE() << c.what << (filtered ? ", filtered" : "") << ": the background shows at "
+                              << cover.x + at % cover.w << "," << cover.y + at / cover.w << " inside the cover "
+                              << cover.x << "," << cover.y << " " << cover.w << "x" << cover.h;
+            }
+        }
+    }
+}
+
+TEST(WindowedRendererPartsTest, ADrawnPartShowsWhatTheWholeFrameDrawnAgainShows) {
+    // Things moving under, around and over a dimmed panel, drawn partly, then the same frame drawn
+    // whole: the window must not tell the two apart. At the frame's own size and unscaled, which
+    // the software renderer clips exactly (it scales a clipped part of a picture a little
+    // differently from the whole).
+    auto renderer = Renderer::CreateWindowed({.title = "test", .width = 720, .height = 1280});
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_TRUE(renderer->KeepsPictureBetweenFrames());
+    PixelCanvas pattern(720, 1280);
+    for (int y = 0; y < 1280; ++y) {
+        for (int x = 0; x < 720; ++x) pattern.SetPixel(x, y, Color32(uint8_t(x), uint8_t(y), uint8_t(x ^ y)));
+    }
+    const auto backdrop = renderer->CreateTexture(pattern, TextureFilter::Nearest);
+    PixelCanvas box(600, 960);
+    box.FillRoundedRect({0, 0, 600, 960}, 30, Color32(230, 200, 160));
+    const auto panel = renderer->CreateTexture(box, TextureFilter::Nearest);
+    PixelCanvas round(90, 90);
+    round.FillCircle({45, 45}, 44, Color32(200, 60, 60));
+    const auto sprite = renderer->CreateTexture(round, TextureFilter::Nearest);
+    auto frame = [&](int t) {
+        renderer->Clear(Color(0.1f, 0.1f, 0.2f));
+        renderer->Draw(*backdrop, {0, 0, 720, 1280}, {0, 0, 720, 1280});
+        for (int i = 0; i < 6; ++i) {
+            const float x = float((t * (3 + i)) % 700) - 40, y = 100 + 190.0f * float(i) + float(t % 9);
+            renderer->Draw(*sprite, {0, 0, 90, 90}, {x, y, 90, 90});
+        }
+        renderer->FillRect({0, 0, 720, 1280}, Color(0, 0, 0, 0.5f));
+        renderer->Draw(*panel, {0, 0, 600, 960}, {60, 160, 600, 960});
+        renderer->FillRect({300 + float(t % 5), 500, 120, 40}, Color(0.2f, 0.6f, 0.3f));
+        renderer->Draw(*sprite, {0, 0, 90, 90}, {float(t * 11 % 720) - 20, 120 + float(t % 30), 90, 90});
+        renderer->Present();
+    };
+    auto window = [&] {
+        std::vector<uint32_t> pixels(size_t(720) * 1280);
+        SDL_RenderReadPixels(renderer->Handle(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 720 * 4);
+        return pixels;
+    };
+    size_t partly = 0, hidden = 0;
+    for (int t = 0; t < 60; ++t) {
+        frame(t);
+        const Renderer::PresentReport report = renderer->LastPresent();
+        if (!report.whole && report.rectangles > 0) ++partly;
+        hidden += report.hidden;
+        const std::vector<uint32_t> drawnPartly = window();
+        renderer->RedrawAll();
+        frame(t);
+        ASSERT_TRUE(renderer->LastPresent().whole);
+        const std::vector<uint32_t> drawnWhole = window();
+        size_t differ = 0;
+        for (size_t i = 0; i < drawnWhole.size(); ++i) differ += (drawnWhole[i] & 0xFFFFFF) != (drawnPartly[i] & 0xFFFFFF);
+        ASSERT_EQ(differ, 0u) << "frame " << t;
+    }
+    EXPECT_GT(partly, 50u) << "most frames are drawn partly";
+    EXPECT_GT(hidden, 60u) << "the squares under the panel are left out";
 }
 
 TEST_F(WindowedRendererTest, MapsWindowPointsToReferenceCoordinates) {
