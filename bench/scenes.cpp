@@ -2,11 +2,14 @@
 // with a scene renderer on a headless renderer (so the art is drawn into textures) and audio on
 // the dummy driver, the scene built and its first frame run, without drawing; and the main
 // scene built after the title has been shown for a second, as pressing Start builds it. The sound bank's
-// effects and music stay made between iterations, as they do within a run; the art does not.
-// Also the font, which every window opens before its first frame.
+// effects stay made between iterations, as they do within a run; the art does not, nor the music
+// (a loop no scene holds is rendered again, over the title's frames).
+// Also the font, which every window opens before its first frame, and laying out a changing
+// counter at one size or at many.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -15,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/store/StoreSystem.h"
 #include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
 #include "engine/tween/TweenManager.h"
 #include "game/field/UnitGenerator.h"
 #include "game/save/CloudManager.h"
@@ -64,10 +68,24 @@ void BM_OpenTheFont(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::Font::OpenHangul());
 }
 
+// A counter's new value laid out (measured), its size cycling through as many sizes as the
+// argument: up to Font::MAX_OPEN_FACES each keeps its face; beyond, a face is set to another size
+// at every layout and loads its glyphs again.
+void BM_LayOutACounter(benchmark::State& state) {
+    const auto font = engine::Font::OpenHangul();
+    engine::TextStyle counter;
+    int value = 1000;
+    for (auto _ : state) {
+        counter.size = 20 + value % int(state.range(0));
+        benchmark::DoNotOptimize(engine::TextLayout::Build(*font, "골드 " + std::to_string(++value), counter, {}));
+    }
+}
+
 BENCHMARK(BM_BuildTitleScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildMainScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildMainSceneAfterTheTitle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenTheFont)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOutACounter)->Arg(1)->Arg(engine::Font::MAX_OPEN_FACES)->Arg(2 * engine::Font::MAX_OPEN_FACES)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -31,6 +31,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
+    // Its object was freed at the end of a frame (its OnDestroy has run).
+    bool IsDestroyed() const { return destroyed_; }
 
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);

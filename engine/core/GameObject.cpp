@@ -18,6 +18,7 @@ void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    if (!transform_.parent()) scene_.RootActivityChanged(*this);
     ApplyActiveChange(wasActive);
 }
 

@@ -100,6 +100,7 @@ private:
     bool destroyRequested_ = false;
     bool ended_ = false;  // its OnDestroy callbacks have run; freed with the pass
     bool persistent_ = false;
+    uint64_t serial_ = 0;  // creation order, which orders the scene's root objects
 };
 
 }  // namespace engine

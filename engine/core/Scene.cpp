@@ -9,6 +9,9 @@ Scene::~Scene() { DestroyAll(false); }
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& created = *objects_.back();
+    created.serial_ = createdObjects_++;
+    roots_.push_back(&created);
+    activeRoots_.push_back(&created);
     if (parent) {
         created.transform().SetParent(parent, false);
     }
@@ -18,20 +21,45 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 GameObject* Scene::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
-    for (const auto& object : objects_) {
-        if (object->transform().parent() || object->name() != head || object->destroyRequested_) continue;
-        if (slash == std::string_view::npos) return object.get();
+    for (GameObject* object : roots_) {
+        if (object->name() != head || object->destroyRequested_) continue;
+        if (slash == std::string_view::npos) return object;
         if (auto* found = object->Find(path.substr(slash + 1))) return found;
     }
     return nullptr;
 }
 
-std::vector<GameObject*> Scene::RootObjects() const {
-    std::vector<GameObject*> roots;
-    for (const auto& object : objects_) {
-        if (!object->transform().parent() && !object->ended_) roots.push_back(object.get());
+void Scene::InsertInCreationOrder(std::vector<GameObject*>& objects, GameObject& object) {
+    const auto place = std::upper_bound(objects.begin(), objects.end(), object.serial_,
+                                        [](uint64_t serial, const GameObject* o) { return serial < o->serial_; });
+    objects.insert(place, &object);
+}
+
+void Scene::EraseFromBack(std::vector<GameObject*>& objects, const GameObject& object) {
+    // From the back: an object made under a parent was a root only since the line before.
+    if (const auto found = std::find(objects.rbegin(), objects.rend(), &object); found != objects.rend()) {
+        objects.erase(std::next(found).base());
     }
-    return roots;
+}
+
+void Scene::ParentChanged(GameObject& object) {
+    if (object.ended_) return;  // a freed object leaves its parent last, and the roots with the pass
+    if (object.transform().parent()) {
+        EraseFromBack(roots_, object);
+        EraseFromBack(activeRoots_, object);
+        return;
+    }
+    InsertInCreationOrder(roots_, object);
+    if (object.activeSelf_) InsertInCreationOrder(activeRoots_, object);
+}
+
+void Scene::RootActivityChanged(GameObject& root) {
+    if (root.ended_) return;
+    if (root.activeSelf_) {
+        InsertInCreationOrder(activeRoots_, root);
+    } else {
+        EraseFromBack(activeRoots_, root);
+    }
 }
 
 void Scene::AddDestroyListener(std::function<void(GameObject&)> listener) {
@@ -194,11 +222,13 @@ void Scene::DestroyPending() {
     std::erase_if(lateUpdates_.members, ended);
     std::erase_if(pendingAwake_, ended);
     std::erase_if(pendingStart_, ended);
+    std::erase_if(roots_, [](const GameObject* o) { return o->ended_; });
+    std::erase_if(activeRoots_, [](const GameObject* o) { return o->ended_; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->ended_; });
 }
 
 void Scene::DestroyAll(bool keepPersistent) {
-    for (GameObject* root : RootObjects()) {
+    for (GameObject* root : roots_) {
         if (!(keepPersistent && root->IsPersistent())) root->Destroy();
     }
     DestroyPending();

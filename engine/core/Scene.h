@@ -31,7 +31,13 @@ public:
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     // A root object by name, or a path of names separated by '/'.
     GameObject* Find(std::string_view path) const;
-    std::vector<GameObject*> RootObjects() const;
+    // The objects without a parent, in creation order; kept as objects are made, re-parented
+    // and freed, so a drawn frame's walks start without scanning every object. Making or
+    // re-parenting an object changes it (Destroy does not until the end of the frame).
+    const std::vector<GameObject*>& RootObjects() const { return roots_; }
+    // The root objects that are active themselves, in the same order: where the drawn frame's
+    // walks start (most roots are pooled objects put away).
+    const std::vector<GameObject*>& ActiveRootObjects() const { return activeRoots_; }
     template <typename T>
     T* FindObjectOfType() const {
         for (Component* component : behaviours_) {
@@ -70,6 +76,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
 
     // A per-frame pass: the active, enabled components that may implement its callback,
     // in registration order. A component joins when it is enabled and leaves at the end
@@ -86,6 +93,11 @@ private:
     void RequestStart(Component& component);
     void EndConstruction();
     void RequestDestroy(GameObject& object);
+    // An object gained or lost its parent, or a root object its own active flag.
+    void ParentChanged(GameObject& object);
+    void RootActivityChanged(GameObject& root);
+    static void InsertInCreationOrder(std::vector<GameObject*>& objects, GameObject& object);
+    static void EraseFromBack(std::vector<GameObject*>& objects, const GameObject& object);
     void DestroyNow(GameObject& object);
     bool InConstruction() const { return constructionDepth_ > 0; }
     void JoinPasses(Component& component);
@@ -95,6 +107,9 @@ private:
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<GameObject*> activeRoots_;
+    uint64_t createdObjects_ = 0;
     std::vector<Component*> behaviours_;
     Pass fixedUpdates_;
     Pass updates_;

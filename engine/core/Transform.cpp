@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,7 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
+    const bool wasRoot = !parent_;
     const bool wasActive = owner_.activeInHierarchy();
     const Vector3 world = position();
     const float worldRotation = rotationZ();
@@ -55,6 +57,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(world);
         localRotationZ_ = worldRotation - (parent_ ? parent_->rotationZ() : 0.0f);
     }
+    if (wasRoot != !parent_) owner_.scene().ParentChanged(owner_);
     owner_.ApplyActiveChange(wasActive);
 }
 

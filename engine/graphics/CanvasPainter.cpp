@@ -1,5 +1,6 @@
 #include "engine/graphics/CanvasPainter.h"
 
+#include "engine/core/ClassMemo.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/ParticlePainter.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -10,6 +11,25 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+
+// What a component is to the painter, the first that applies in this order.
+enum class PaintPart : uint8_t { None, Image, Label, OtherGraphic, Particles };
+
+PaintPart paintPartOf(const Component& c) {
+    if (dynamic_cast<const Image*>(&c)) return PaintPart::Image;
+    if (dynamic_cast<const Label*>(&c)) return PaintPart::Label;
+    if (dynamic_cast<const Graphic*>(&c)) return PaintPart::OtherGraphic;
+    if (dynamic_cast<const ParticleSystem*>(&c)) return PaintPart::Particles;
+    return PaintPart::None;
+}
+
+PaintPart partOf(const Component& c) {
+    static ClassMemo<PaintPart> parts(paintPartOf);
+    return parts.Of(c);
+}
+
+}  // namespace
 
 CanvasPainter::CanvasPainter(Renderer& renderer, const Texture& white, const Sprite& dot, TextRenderer* text,
                              TintCache& tints)
@@ -53,26 +73,32 @@ void CanvasPainter::Enter(const UiElement& element) {
     for (const auto& component : element.object->components()) {
         Component* c = component.get();
         if (!c->enabled()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(c); graphic && element.rect) {
+        const PaintPart part = partOf(*c);
+        if (part == PaintPart::Image || part == PaintPart::Label || part == PaintPart::OtherGraphic) {
+            if (!element.rect) continue;
+            auto* graphic = static_cast<Graphic*>(c);
             Color colour = graphic->color;
             if (graphic == element.pressTarget) colour = Pressed(colour);
             if (element.disabledLook) colour = Disabled(colour);
             if (colour.a <= 0) continue;
-            if (auto* image = dynamic_cast<Image*>(graphic)) {
+            if (part == PaintPart::Image) {
                 ClipTo(element.clip);
-                images_.Draw(*image, element.layout, element.toScreen, colour);
-            } else if (auto* label = dynamic_cast<Label*>(graphic); label && labels_) {
+                images_.Draw(*static_cast<Image*>(graphic), element.layout, element.toScreen, colour);
+            } else if (part == PaintPart::Label && labels_) {
                 ClipTo(element.clip);
-                labels_->Draw(*label, element.toScreen.Bounds(element.layout), element.toScreen.AxisScale().y, colour);
+                labels_->Draw(*static_cast<Label*>(graphic), element.toScreen.Bounds(element.layout),
+                              element.toScreen.AxisScale().y, colour);
             }
-        } else if (auto* particles = dynamic_cast<ParticleSystem*>(c); particles && !particles->particles().empty()) {
+        } else if (part == PaintPart::Particles) {
+            const auto& particles = *static_cast<ParticleSystem*>(c);
+            if (particles.particles().empty()) continue;
             ClipTo(element.clip);
             // Thrown from the element's pivot (the parent's centre for an object without a rectangle).
             const Rect& r = element.layout;
             const Vector2 share = element.rect ? element.rect->pivot : Vector2{0.5f, 0.5f};
             const Vector2 pivot{r.x + r.width * share.x, r.y + r.height * share.y};
             const float perUnit = Sprite::DEFAULT_PIXELS_PER_UNIT;
-            ParticlePainter::Draw(renderer_, *particles, element.toScreen.Then({perUnit, 0, 0, perUnit, pivot.x, pivot.y}),
+            ParticlePainter::Draw(renderer_, particles, element.toScreen.Then({perUnit, 0, 0, perUnit, pivot.x, pivot.y}),
                                   dot_);
         }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/ClassMemo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/ParticlePainter.h"
@@ -32,6 +33,21 @@ PixelCanvas softDot() {
         }
     }
     return dot;
+}
+
+// What a component is to the world pass, the first that applies in this order.
+enum class WorldPart : uint8_t { None, Canvas, Sprite, Particles };
+
+WorldPart worldPartOf(const Component& c) {
+    if (dynamic_cast<const Canvas*>(&c)) return WorldPart::Canvas;
+    if (dynamic_cast<const SpriteRenderer*>(&c)) return WorldPart::Sprite;
+    if (dynamic_cast<const ParticleSystem*>(&c)) return WorldPart::Particles;
+    return WorldPart::None;
+}
+
+WorldPart partOf(const Component& c) {
+    static ClassMemo<WorldPart> parts(worldPartOf);
+    return parts.Of(c);
 }
 
 bool lessInOrder(const auto& a, const auto& b) {
@@ -73,6 +89,13 @@ std::shared_ptr<const Texture> SceneRenderer::Art(const std::string& key, const 
     return texture;
 }
 
+void SceneRenderer::ForgetArt(const std::string& key) {
+    const auto found = art_.find(key);
+    if (found == art_.end()) return;
+    if (found->second) tints_.Forget(*found->second);
+    art_.erase(found);
+}
+
 void SceneRenderer::OnRender() {
     DrawFrame(Engine::Instance().scene());
     renderer_.Present();
@@ -83,14 +106,20 @@ void SceneRenderer::CollectWorld(GameObject& object) {
     for (const auto& component : object.components()) {
         Component* c = component.get();
         if (!c->enabled()) continue;
-        if (dynamic_cast<Canvas*>(c)) return;  // the interface pass draws this tree
-        if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
-            if (sprite->sprite.texture && sprite->color.a > 0) {
-                world_.push_back({sprite->sortingOrder, sprite->creationIndex(), sprite, nullptr});
-            }
-        } else if (auto* particles = dynamic_cast<ParticleSystem*>(c); particles && !particles->particles().empty()) {
-            auto& list = particles->drawOverInterface ? overlay_ : world_;
-            list.push_back({particles->sortingOrder, particles->creationIndex(), nullptr, particles});
+        switch (partOf(*c)) {
+            case WorldPart::Canvas: return;  // the interface pass draws this tree
+            case WorldPart::Sprite:
+                if (auto* sprite = static_cast<SpriteRenderer*>(c); sprite->sprite.texture && sprite->color.a > 0) {
+                    world_.push_back({sprite->sortingOrder, sprite->creationIndex(), sprite, nullptr});
+                }
+                break;
+            case WorldPart::Particles:
+                if (auto* particles = static_cast<ParticleSystem*>(c); !particles->particles().empty()) {
+                    auto& list = particles->drawOverInterface ? overlay_ : world_;
+                    list.push_back({particles->sortingOrder, particles->creationIndex(), nullptr, particles});
+                }
+                break;
+            case WorldPart::None: break;
         }
     }
     for (Transform* child : object.transform().children()) CollectWorld(child->gameObject());
@@ -100,7 +129,7 @@ void SceneRenderer::DrawFrame(Scene& scene) {
     renderer_.Clear(clearColor);
     world_.clear();
     overlay_.clear();
-    for (GameObject* root : scene.RootObjects()) CollectWorld(*root);
+    for (GameObject* root : scene.ActiveRootObjects()) CollectWorld(*root);
     std::stable_sort(world_.begin(), world_.end(), lessInOrder<WorldDrawable, WorldDrawable>);
     std::stable_sort(overlay_.begin(), overlay_.end(), lessInOrder<WorldDrawable, WorldDrawable>);
     for (const WorldDrawable& item : world_) {

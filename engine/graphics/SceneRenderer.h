@@ -58,6 +58,8 @@ public:
     // when the renderer refuses it.
     std::shared_ptr<const Texture> Art(const std::string& key, const std::function<PixelCanvas()>& draw,
                                        TextureFilter filter = TextureFilter::Linear);
+    // Lets go of a texture made by Art: it goes once nothing else holds it, and the key draws anew.
+    void ForgetArt(const std::string& key);
     const TintCache& tints() const { return tints_; }
     // A soft round white dot: the default look of particles.
     const Sprite& SoftDot() const { return dot_; }

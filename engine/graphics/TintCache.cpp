@@ -9,6 +9,13 @@ namespace engine {
 
 void TintCache::Keep(const Texture& texture, PixelCanvas pixels) { sources_.insert_or_assign(&texture, std::move(pixels)); }
 
+void TintCache::Forget(const Texture& texture) {
+    sources_.erase(&texture);
+    const Texture* address = &texture;
+    const std::string_view prefix(reinterpret_cast<const char*>(&address), sizeof address);
+    copies_.EraseIf([prefix](std::string_view key) { return key.substr(0, prefix.size()) == prefix; });
+}
+
 const Texture* TintCache::Tinted(const Texture& texture, Color tint) {
     const Color32 bytes = Color32::From(tint);
     if (bytes == Color32(255, 255, 255, 255)) return nullptr;

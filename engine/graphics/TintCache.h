@@ -26,6 +26,8 @@ public:
 
     // Art whose pixels are known, so it can be copied in colour.
     void Keep(const Texture& texture, PixelCanvas pixels);
+    // Lets go of a texture's pixels and copies, before the texture goes.
+    void Forget(const Texture& texture);
     // The art with the tint multiplied in; null for a white tint or a texture not kept.
     const Texture* Tinted(const Texture& texture, Color tint);
     size_t Copies() const { return copies_.Size(); }

@@ -55,15 +55,32 @@ TTF_Font* Font::Face(int size, int style, int outline) {
         return it->second.face;
     }
     if (faces_.size() >= MAX_OPEN_FACES) {
-        const auto oldest = std::min_element(faces_.begin(), faces_.end(),
-                                             [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
-        if (oldest->second.face) TTF_CloseFont(oldest->second.face);
-        faces_.erase(oldest);
+        // The face of this style and outline used longest ago, else the face used longest ago.
+        auto oldest = faces_.end(), oldestAlike = faces_.end();
+        for (auto it = faces_.begin(); it != faces_.end(); ++it) {
+            if (oldest == faces_.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+            const bool alike = it->second.face && std::get<1>(it->first) == style && std::get<2>(it->first) == outline;
+            if (alike && (oldestAlike == faces_.end() || it->second.lastUse < oldestAlike->second.lastUse)) oldestAlike = it;
+        }
+        if (oldestAlike != faces_.end()) {
+            TTF_Font* reused = oldestAlike->second.face;
+            faces_.erase(oldestAlike);
+            if (TTF_SetFontSize(reused, size) == 0) {
+                ++stats_.facesResized;
+                faces_[key] = {reused, ++uses_};
+                return reused;
+            }
+            TTF_CloseFont(reused);
+        } else {
+            if (oldest->second.face) TTF_CloseFont(oldest->second.face);
+            faces_.erase(oldest);
+        }
     }
     const bool boldFile = (style & BOLD) && bold_;
     const FontFile& file = boldFile ? *bold_ : regular_;
     TTF_Font* face = TTF_OpenFontIndex(file.path.c_str(), size, file.faceIndex);
     if (face) {
+        ++stats_.facesOpened;
         int ttfStyle = (style & ITALIC) ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL;
         if ((style & BOLD) && !boldFile) ttfStyle |= TTF_STYLE_BOLD;
         TTF_SetFontStyle(face, ttfStyle);

@@ -20,10 +20,16 @@ public:
     // Style flags, combined with |.
     static constexpr int BOLD = 1;
     static constexpr int ITALIC = 2;
-    // Each open face holds its own copy of the font's tables and glyph caches (a few hundred KB),
-    // and fitting a text to its box tries sizes never drawn; faces are cheap to reopen, so beyond
-    // this many the one used longest ago is closed.
-    static constexpr size_t MAX_OPEN_FACES = 24;
+    // Each open face holds its own copy of the font's tables and glyph caches (about 175 KB),
+    // and fitting a text to its box tries sizes never drawn. Beyond this many faces the one used
+    // longest ago serves the new size: set to it when it has the same style and outline (about
+    // 60 us with its glyphs loaded again), else closed for a new face (about 400 us).
+    static constexpr size_t MAX_OPEN_FACES = 12;
+
+    struct Statistics {
+        size_t facesOpened = 0;
+        size_t facesResized = 0;  // a face set to another size
+    };
 
     // Null (logged) when the file cannot be read as a font.
     static std::unique_ptr<Font> Open(const FontFile& regular, std::optional<FontFile> bold = std::nullopt);
@@ -35,9 +41,10 @@ public:
 
     // The face for a size (pixels), style and outline width (pixels; the
     // outline's own glyphs); null when it cannot be opened. Valid until the
-    // next call, which may close faces.
+    // next call, which may close a face or set it to another size.
     TTF_Font* Face(int size, int style = 0, int outline = 0);
     size_t OpenFaces() const { return faces_.size(); }
+    Statistics Stats() const { return stats_; }
     // Width in pixels of one line of text.
     int MeasureWidth(std::string_view text, int size, int style = 0);
     int Ascent(int size);
@@ -48,7 +55,6 @@ public:
 private:
     Font(FontFile regular, std::optional<FontFile> bold);
 
-
     struct OpenFace {
         TTF_Font* face;  // null: could not be opened
         uint64_t lastUse;
@@ -58,6 +64,7 @@ private:
     std::optional<FontFile> bold_;
     std::map<std::tuple<int, int, int>, OpenFace> faces_;
     uint64_t uses_ = 0;
+    Statistics stats_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // entries first, once it holds more entries or more total cost (bytes, say)
 // than allowed. Looked up with string views, so a lookup allocates nothing.
 #include <cstddef>
+#include <iterator>
 #include <list>
 #include <string>
 #include <string_view>
@@ -36,6 +37,16 @@ public:
             ++evictions_;
         }
         return entries_.front().value;
+    }
+
+    // Forgets every entry whose key satisfies the predicate.
+    template <typename Predicate>
+    void EraseIf(Predicate matches) {
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            auto next = std::next(it);
+            if (matches(std::string_view(it->key))) Erase(index_.find(it->key));
+            it = next;
+        }
     }
 
     void Clear() {

@@ -30,11 +30,13 @@ struct TextEffects {
 
 class TextRenderer {
 public:
-    // A frame's text, a full shop panel included, is a few hundred textures and well under a
-    // million pixels; a counter that changes leaves a new texture behind at every change, so the
-    // bound is what the cache grows to in a long session (a window's textures live in memory).
+    // A counter that changes leaves a new texture behind at every change, so the bound is what
+    // the cache holds in a long session (a window's textures live in the process's memory). The
+    // most one frame drew in a long autoplay (every shop and the book) was about 70 textures and
+    // 300,000 pixels: a quarter of the pixel bound, so a frame never evicts its own texts; what
+    // is evicted is mostly counters' old values, and re-rendering a text costs about 20 us.
     static constexpr size_t MAX_CACHED_TEXTURES = 1024;
-    static constexpr size_t MAX_CACHED_PIXELS = 4 * 1024 * 1024;  // 16 MB of 32-bit pixels
+    static constexpr size_t MAX_CACHED_PIXELS = 1024 * 1024;  // 4 MB of 32-bit pixels
     static constexpr size_t MAX_CACHED_LAYOUTS = 1024;
 
     struct Statistics {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ClassMemo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
@@ -14,10 +15,30 @@
 namespace engine {
 namespace {
 
+// What a component is to the walk, the first that applies in this order.
+enum class UiPart : uint8_t { None, Rect, Mask, Scroll, Selectable, Canvas };
+
+UiPart uiPartOf(const Component& c) {
+    if (dynamic_cast<const RectTransform*>(&c)) return UiPart::Rect;
+    if (dynamic_cast<const RectMask*>(&c)) return UiPart::Mask;
+    if (dynamic_cast<const ScrollRect*>(&c)) return UiPart::Scroll;
+    if (dynamic_cast<const Selectable*>(&c)) return UiPart::Selectable;
+    if (dynamic_cast<const Canvas*>(&c)) return UiPart::Canvas;
+    return UiPart::None;
+}
+
+UiPart partOf(const Component& c) {
+    static ClassMemo<UiPart> parts(uiPartOf);
+    return parts.Of(c);
+}
+
 void CollectCanvases(GameObject& object, std::vector<Canvas*>& found) {
     if (!object.activeSelf()) return;
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled()) {
-        found.push_back(canvas);
+    for (const auto& component : object.components()) {
+        if (component->IsDestroyed() || partOf(*component) != UiPart::Canvas) continue;
+        // The object's first canvas decides, as GetComponent finds it.
+        if (!component->enabled()) break;
+        found.push_back(static_cast<Canvas*>(component.get()));
         return;
     }
     for (Transform* child : object.transform().children()) CollectCanvases(child->gameObject(), found);
@@ -41,15 +62,20 @@ struct Walker {
         const Selectable* selectable = nullptr;
         for (const auto& component : object.components()) {
             Component* c = component.get();
-            if (auto* rect = dynamic_cast<RectTransform*>(c)) {
-                element.rect = rect;
-            } else if (dynamic_cast<RectMask*>(c)) {
-                masks = masks || c->enabled();
-            } else if (auto* scroll = dynamic_cast<ScrollRect*>(c); scroll && scroll->enabled()) {
-                viewport = scroll->viewport;
-                masks = masks || !viewport;
-            } else if (auto* s = dynamic_cast<Selectable*>(c); s && s->enabled() && !selectable) {
-                selectable = s;
+            switch (partOf(*c)) {
+                case UiPart::Rect: element.rect = static_cast<RectTransform*>(c); break;
+                case UiPart::Mask: masks = masks || c->enabled(); break;
+                case UiPart::Scroll:
+                    if (c->enabled()) {
+                        viewport = static_cast<ScrollRect*>(c)->viewport;
+                        masks = masks || !viewport;
+                    }
+                    break;
+                case UiPart::Selectable:
+                    if (c->enabled() && !selectable) selectable = static_cast<Selectable*>(c);
+                    break;
+                case UiPart::Canvas:
+                case UiPart::None: break;
             }
         }
         if (element.rect && element.rect == viewport) masks = true;
@@ -85,7 +111,7 @@ struct Walker {
 
 std::vector<Canvas*> CanvasWalker::Canvases(Scene& scene) {
     std::vector<Canvas*> found;
-    for (GameObject* root : scene.RootObjects()) CollectCanvases(*root, found);
+    for (GameObject* root : scene.ActiveRootObjects()) CollectCanvases(*root, found);
     std::stable_sort(found.begin(), found.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return found;

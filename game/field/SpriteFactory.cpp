@@ -13,4 +13,8 @@ engine::Sprite SpriteFactory::Get(const std::string& key, const std::function<en
     return engine::Sprite::Whole(std::move(texture), pivot, pixelsPerUnit);
 }
 
+void SpriteFactory::Forget(const std::string& key) {
+    if (engine::SceneRenderer* scene = engine::SceneRenderer::Current()) scene->ForgetArt(key);
+}
+
 }  // namespace game

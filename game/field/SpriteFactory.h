@@ -18,6 +18,8 @@ public:
     static engine::Sprite Get(const std::string& key, const std::function<engine::PixelCanvas()>& draw,
                               engine::Vector2 pivot, float pixelsPerUnit,
                               engine::TextureFilter filter = engine::TextureFilter::Nearest);
+    // Lets go of a key's picture: its texture goes with the last sprite showing it.
+    static void Forget(const std::string& key);
 };
 
 }  // namespace game

@@ -13,6 +13,11 @@ void MapActivator::FixedUpdate() {
     const int32_t stage = EnemyGenerator::Instance->CurrentEnemyNumber + 1;
     const bool shown = stage >= MinStage && stage <= MaxStage;
     transform().SetPosition(shown ? engine::Vector3::Zero() : outSide);
+    if (!shown && pictureDrawn_) {
+        pictureDrawn_ = false;
+        if (auto* picture = gameObject().GetComponent<engine::SpriteRenderer>()) picture->sprite = {};
+        if (forgetPicture) forgetPicture();
+    }
     if (shown) {
         if (!pictureDrawn_ && drawPicture) {
             pictureDrawn_ = true;

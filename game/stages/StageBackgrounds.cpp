@@ -25,9 +25,10 @@ constexpr BackgroundLayout LAYOUT{.horizon = 250,
 engine::PixelCanvas StageBackgrounds::Draw(int theme) { return BackgroundArt::Draw(theme, LAYOUT); }
 
 engine::Sprite StageBackgrounds::Picture(int theme) {
-    return SpriteFactory::Get("background/" + std::to_string(theme), [theme] { return Draw(theme); }, {0.5f, 0.5f},
-                              PIXELS_PER_UNIT);
+    return SpriteFactory::Get(PictureKey(theme), [theme] { return Draw(theme); }, {0.5f, 0.5f}, PIXELS_PER_UNIT);
 }
+
+std::string StageBackgrounds::PictureKey(int theme) { return "background/" + std::to_string(theme); }
 
 int StageBackgrounds::ThemeOfStage(int32_t stageNumber) {
     return std::clamp(stageNumber / STAGES_PER_THEME, 0, THEME_COUNT - 1);
@@ -41,6 +42,7 @@ void StageBackgrounds::Build(engine::Scene& scene, int monsterCount) {
         picture.sortingOrder = SORTING_ORDER;
         auto& activator = background.AddComponent<MapActivator>();
         activator.drawPicture = [theme] { return Picture(theme); };
+        activator.forgetPicture = [theme] { SpriteFactory::Forget(PictureKey(theme)); };
         activator.MinStage = theme * STAGES_PER_THEME + 1;
         // The last picture stays for every later stage.
         activator.MaxStage = theme == THEME_COUNT - 1 ? std::max(monsterCount, activator.MaxStage)

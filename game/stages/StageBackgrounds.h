@@ -4,9 +4,10 @@
 // desert, snowfields, haunted night, volcano, sea coast, the demons' fortress,
 // the void), each switched by its MapActivator. Each shows the sky where the
 // monster stands, the ground with the heroes' arena, and the spawn portal at
-// the arena's bottom-left. Each picture is drawn when first shown (or ahead, by
-// the title: Picture).
+// the arena's bottom-left. Each picture is drawn when shown (or ahead, by the
+// title: Picture) and let go of when its stages are left.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/PixelCanvas.h"
@@ -31,8 +32,10 @@ public:
     // The backgrounds for a catalog of this many monsters.
     static void Build(engine::Scene& scene, int monsterCount);
     static engine::PixelCanvas Draw(int theme);
-    // The picture of a theme, drawn into a texture once for the run.
+    // The picture of a theme, drawn into a texture kept until its stages are left.
     static engine::Sprite Picture(int theme);
+    // The key the scene renderer keeps the picture under (SpriteFactory).
+    static std::string PictureKey(int theme);
     // The theme shown at a stage (0-based, as EnemyGenerator::CurrentEnemyNumber).
     static int ThemeOfStage(int32_t stageNumber);
 };

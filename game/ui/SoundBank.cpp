@@ -206,25 +206,38 @@ const PcmBuffer& SoundBank::EffectSamples(Effect effect, int variant) {
 
 namespace {
 
-// A loop being rendered, then its WAV bytes; neither once the file proved unusable.
+// A loop being rendered, then its WAV bytes, kept until a scene takes them; once taken, only the
+// scenes that play the loop hold it (the title's loop is 1.7 MB, and the field is played far longer
+// than the title), and it is rendered again if asked for after they let go. Nothing once the file
+// proved unusable.
 struct PreparedMusic {
     std::optional<MusicRendering> rendering;
     SoundBank::Wav wav;
+    std::weak_ptr<const std::vector<uint8_t>> taken;
+    bool usable = true;
 };
 
-PreparedMusic& MusicEntry(const std::filesystem::path& contentFolder, std::string_view fileName) {
-    static std::map<std::filesystem::path, PreparedMusic> music;
-    const std::filesystem::path path = contentFolder / fileName;
-    auto found = music.find(path);
-    if (found != music.end()) return found->second;
-    PreparedMusic entry;
+void StartRendering(PreparedMusic& entry, const std::filesystem::path& contentFolder, std::string_view fileName) {
     try {
         entry.rendering.emplace(MusicLoader::Load(contentFolder, fileName), MusicSynth::SAMPLE_RATE);
     } catch (const ContentError& error) {
         for (const std::string& problem : error.Problems()) engine::Log::Error(problem);
         engine::Log::Error("The music of " + std::string(fileName) + " stays silent");
+        entry.usable = false;
     }
-    return music.emplace(path, std::move(entry)).first->second;
+}
+
+PreparedMusic& MusicEntry(const std::filesystem::path& contentFolder, std::string_view fileName) {
+    static std::map<std::filesystem::path, PreparedMusic> music;
+    const std::filesystem::path path = contentFolder / fileName;
+    auto found = music.find(path);
+    if (found == music.end()) {
+        found = music.emplace(path, PreparedMusic{}).first;
+        StartRendering(found->second, contentFolder, fileName);
+    }
+    PreparedMusic& entry = found->second;
+    if (entry.usable && !entry.rendering && !entry.wav && entry.taken.expired()) StartRendering(entry, contentFolder, fileName);
+    return entry;
 }
 
 }  // namespace
@@ -235,7 +248,8 @@ bool SoundBank::PrepareMusic(const std::filesystem::path& contentFolder, std::st
     if (!entry.rendering->Advance(sampleBudget)) return false;
     const PcmBuffer pcm = entry.rendering->Finish();
     entry.rendering.reset();
-    if (!pcm.samples.empty()) entry.wav = std::make_shared<const std::vector<uint8_t>>(pcm.EncodeWav());
+    if (pcm.samples.empty()) entry.usable = false;  // silent: nothing to render again
+    else entry.wav = std::make_shared<const std::vector<uint8_t>>(pcm.EncodeWav());
     return true;
 }
 
@@ -245,7 +259,10 @@ bool SoundBank::MusicReady(const std::filesystem::path& contentFolder, std::stri
 
 SoundBank::Wav SoundBank::Music(const std::filesystem::path& contentFolder, std::string_view fileName) {
     PrepareMusic(contentFolder, fileName, 0);
-    return MusicEntry(contentFolder, fileName).wav;
+    PreparedMusic& entry = MusicEntry(contentFolder, fileName);
+    if (!entry.wav) return entry.taken.lock();
+    entry.taken = entry.wav;
+    return std::move(entry.wav);
 }
 
 void SoundBank::LoadInto(SoundManager& sound, engine::AudioSystem& audio, const std::filesystem::path& contentFolder) {

@@ -57,6 +57,7 @@ public:
     static bool PrepareMusic(const std::filesystem::path& contentFolder, std::string_view fileName, size_t sampleBudget);
     static bool MusicReady(const std::filesystem::path& contentFolder, std::string_view fileName);
     // A loop as WAV bytes, rendered now if need be; null (and logged) when the file cannot be used.
+    // Kept from then on only by those who hold it: asked for after they all let go, it is rendered again.
     static Wav Music(const std::filesystem::path& contentFolder, std::string_view fileName);
     static std::string_view Name(Effect effect);
 };

@@ -41,5 +41,21 @@ TEST(LruCacheTest, ReplacingAKeyKeepsOneEntry) {
     EXPECT_EQ(cache.TotalCost(), 0u);
 }
 
+// A texture's tinted copies are keyed by its address: when it goes, they must all go, or a new
+// texture at the same address would be drawn with the old one's pixels.
+TEST(LruCacheTest, EraseIfForgetsEveryMatchingKeyAndItsCost) {
+    LruCache<int> cache(10, 100);
+    cache.Insert("tex1/red", 1, 3);
+    cache.Insert("tex2/red", 2, 5);
+    cache.Insert("tex1/blue", 3, 7);
+    cache.EraseIf([](std::string_view key) { return key.substr(0, 5) == "tex1/"; });
+    EXPECT_EQ(cache.Find("tex1/red"), nullptr);
+    EXPECT_EQ(cache.Find("tex1/blue"), nullptr);
+    EXPECT_EQ(*cache.Find("tex2/red"), 2);
+    EXPECT_EQ(cache.Size(), 1u);
+    EXPECT_EQ(cache.TotalCost(), 5u);
+    EXPECT_EQ(cache.Evictions(), 0u) << "forgetting is not an eviction";
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -7,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/render/PixelCanvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Game.h"
@@ -17,6 +19,7 @@
 #include "game/stages/EnemyHP.h"
 #include "game/stages/MapActivator.h"
 #include "game/stages/StageBackgrounds.h"
+#include "game/field/SpriteFactory.h"
 #include "game/support/MainSceneHarness.h"
 #include "game/ui/GUIController.h"
 #include "game/ui/ToastManager.h"
@@ -187,28 +190,64 @@ TEST(EnemyHPTest, YellowShowsTheHealthAtOnceAndRedFollows) {
     EXPECT_FLOAT_EQ(bar.YellowSlider->value(), 1);
 }
 
-// Its picture is drawn once, when first shown, not while the stage is elsewhere.
-TEST(MapActivatorTest, BackgroundShowsOnlyWithinItsStagesAndIsDrawnWhenFirstShown) {
-    MainSceneHarness field;
+// Its picture is drawn when shown, not while the stage is elsewhere, and let go of when hidden.
+TEST(MapActivatorTest, BackgroundShowsOnlyWithinItsStagesAndIsDrawnWhenShown) {
+    MainSceneHarness field({.draw = true});
     engine::GameObject& object = field.scene().CreateObject("Background");
-    object.AddComponent<engine::SpriteRenderer>();
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>();
     auto& map = object.AddComponent<MapActivator>();
     map.MinStage = 11;
     map.MaxStage = 20;
-    int drawn = 0;
+    int drawn = 0, forgotten = 0;
     map.drawPicture = [&drawn] {
         ++drawn;
-        return engine::Sprite{};
+        return SpriteFactory::Get("test/background", [] { return engine::PixelCanvas(4, 4, {9, 9, 9, 255}); }, {0.5f, 0.5f}, 1);
     };
+    map.forgetPicture = [&forgotten] { ++forgotten; };
     EnemyGenerator& enemies = *EnemyGenerator::Instance;
-    for (const auto& [index, shown, drawings] :
-         {std::tuple{0, false, 0}, {10, true, 1}, {19, true, 1}, {20, false, 1}, {13, true, 1}}) {
+    for (const auto& [index, shown, drawings, forgettings] :
+         {std::tuple{0, false, 0, 0}, {10, true, 1, 0}, {19, true, 1, 0}, {20, false, 1, 1}, {21, false, 1, 1}, {13, true, 2, 1}}) {
         enemies.CurrentEnemyNumber = index;
         field.RunFrames(2);
         EXPECT_EQ(object.transform().position(), shown ? engine::Vector3::Zero() : map.outSide) << index;
         EXPECT_EQ(drawn, drawings) << index;
+        EXPECT_EQ(forgotten, forgettings) << index;
+        EXPECT_EQ(sprite.sprite.texture != nullptr, shown) << index;
     }
     EXPECT_EQ(map.outSide, engine::Vector3(-1000, -1000, -1000));
+}
+
+// A long game goes through every theme: only the one shown keeps its full-screen texture, and a theme
+// shown again (after a reborn) draws the same picture anew.
+TEST(StageBackgroundsTest, LeftThemesLetGoOfTheirPictures) {
+    MainSceneHarness field({.draw = true});
+    field.PauseSpawning();
+    EnemyGenerator& enemies = *EnemyGenerator::Instance;
+    auto shownTexture = [&field] {
+        std::shared_ptr<const engine::Texture> shown;
+        for (int theme = 0; theme < StageBackgrounds::THEME_COUNT; ++theme) {
+            engine::GameObject* background = field.scene().Find("Background" + std::to_string(theme + 1));
+            if (!background) ADD_FAILURE() << "no background " << theme + 1;
+            if (!background) continue;
+            const auto& texture = background->GetComponent<engine::SpriteRenderer>()->sprite.texture;
+            EXPECT_FALSE(shown && texture) << "one picture at a time";
+            if (texture) shown = texture;
+        }
+        return shown;
+    };
+    enemies.CurrentEnemyNumber = 0;
+    field.RunFrames(2);
+    const std::weak_ptr<const engine::Texture> first = shownTexture();
+    ASSERT_FALSE(first.expired());
+    enemies.CurrentEnemyNumber = StageBackgrounds::STAGES_PER_THEME;
+    field.RunFrames(2);
+    EXPECT_TRUE(first.expired()) << "the first theme's texture is still held";
+    EXPECT_NE(shownTexture(), nullptr);
+    enemies.CurrentEnemyNumber = 0;
+    field.RunFrames(2);
+    const auto again = shownTexture();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Width(), StageBackgrounds::WIDTH);
 }
 
 TEST(StageBackgroundsTest, EachStageShowsTheThemeOfItsTenAndTheLastThemeStays) {

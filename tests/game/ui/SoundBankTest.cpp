@@ -131,6 +131,23 @@ TEST_F(SoundBankLoadTest, MusicIsRenderedOverFramesFromTheGivenContentFolder) {
     std::filesystem::remove_all(folder);
 }
 
+// The title's loop is let go of once no scene plays it (the field is played far longer), and a scene
+// that asks for it again gets the very same bytes, rendered again.
+TEST(SoundBankMusicTest, ALoopNoOneHoldsIsLetGoOfAndMadeAgainAlike) {
+    SoundBank::Wav first = SoundBank::Music(SHIPPED, SoundBank::TITLE_MUSIC_FILE);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(SoundBank::Music(SHIPPED, SoundBank::TITLE_MUSIC_FILE), first) << "one copy while it is held";
+    EXPECT_TRUE(SoundBank::MusicReady(SHIPPED, SoundBank::TITLE_MUSIC_FILE));
+    const std::vector<uint8_t> bytes = *first;
+    const std::weak_ptr<const std::vector<uint8_t>> held = first;
+    first.reset();
+    EXPECT_TRUE(held.expired()) << "the sound bank still holds the loop";
+    EXPECT_FALSE(SoundBank::MusicReady(SHIPPED, SoundBank::TITLE_MUSIC_FILE)) << "rendered again when asked for";
+    const SoundBank::Wav again = SoundBank::Music(SHIPPED, SoundBank::TITLE_MUSIC_FILE);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, bytes);
+}
+
 TEST(SoundBankMusicTest, AFileThatCannotBeUsedLeavesTheMusicSilent) {
     EXPECT_TRUE(SoundBank::MusicReady(SHIPPED, "music/no_such_loop.json"));
     EXPECT_FALSE(SoundBank::Music(SHIPPED, "music/no_such_loop.json"));
