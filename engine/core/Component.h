@@ -31,7 +31,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
-    // Its object was freed at the end of a frame (its OnDestroy has run).
+    // Its object's destruction has taken effect (at the end of the frame it was destroyed in).
     bool IsDestroyed() const { return destroyed_; }
 
     RoutineHandle StartRoutine(Routine routine);
