@@ -1,21 +1,35 @@
-// What a window's frame costs the main thread before the rasteriser sees it: recording its draws
-// and comparing them with the last frame shown, for a frame of the main scene's size (about 250
-// draws) where nothing changed, where a few draws moved (a hero's swing, a number), and where a
-// quarter of them did (a full field).
+// What a window's frame costs: first the main thread's part before the rasteriser sees it,
+// recording its draws and comparing them with the last frame shown, for a frame of the main
+// scene's size (about 250 draws) where nothing changed, where a few draws moved (a hero's swing, a
+// number), and where a quarter of them did (a full field); then whole frames of the real scene.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/SceneRenderer.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/StoreSystem.h"
+#include "engine/tween/TweenManager.h"
+#include "game/core/Game.h"
+#include "game/field/UnitGenerator.h"
+#include "game/save/CloudManager.h"
+#include "game/save/DateTimeText.h"
+#include "game/scenes/MainScene.h"
+#include "game/ui/NewCollectionPanel.h"
 
 namespace {
 
 using namespace engine;
 
 constexpr int DRAWS = 250;
+// The first field plus every level of the two items that widen it (content/items.json).
+constexpr int POPULATION_CAP = 5 + 20 + 5;
 constexpr SDL_Rect WINDOW{0, 0, 450, 800};
 
 DrawCommand copyAt(const std::shared_ptr<const Texture>& texture, int i, float shift) {
@@ -55,6 +69,92 @@ BENCHMARK(BM_WindowFrameFewMoved)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowFrameQuarterMoved(benchmark::State& state) { compareFrames(state, 4); }
 BENCHMARK(BM_WindowFrameQuarterMoved)->Unit(benchmark::kMicrosecond);
+
+// What a real window frame of the main scene costs, drawn: recording the scene's draws, comparing
+// them with the last frame shown and drawing what changed, for the main scene of a new game, the
+// same with the new-hero panel open over it (after its celebration), and the full field (the
+// content's population cap). It needs a window: under the dummy video driver
+// (SDL_VIDEODRIVER=dummy) SDL's software renderer draws; under a display (xvfb-run) the one the
+// game gets, Mesa's llvmpipe here. The counters are per frame: draws recorded, of them left out
+// as hidden, draw calls made, the pixels they covered and how often the texture changed between
+// calls. CPU time is the whole process's (a rasteriser draws on threads of its own).
+struct WindowScene {
+    std::unique_ptr<Renderer> renderer;  // outlives the engine's scene renderer
+    std::unique_ptr<Engine> engine;
+
+    // A new game, or a full field of `heroes` found heroes at a mid-game level.
+    explicit WindowScene(int heroes = 0) {
+        Log::SetQuiet(true);
+        renderer = Renderer::CreateWindowed({.title = "bench", .width = 450, .height = 800});
+        if (!renderer) return;
+        engine = std::make_unique<Engine>(EngineOptions{.headless = true, .seed = 3});
+        engine->AddSystem<StoreSystem>("");
+        engine->AddSystem<TweenManager>();
+        engine->AddSystem<SceneRenderer>(*renderer);
+        StoreSystem::Store().SetInt(game::UnitGenerator::PAUSE_SPAWN_KEY, 1);
+        game::MainScene::Register(*engine, {});
+        game::PersistentData record;
+        if (heroes > 0) {
+            record.TotalImprovement->maxUnitCount = heroes;
+            record.HeroProfiles.resize(24, {60, false, false, false});
+            for (int i = 0; i < 6; ++i) record.HeroProfiles[size_t(i)].Found = true;
+            for (int i = 0; i < heroes; ++i) {
+                const float x = -2.6f + 0.58f * float(i % 10), y = -3.4f + 0.75f * float(i / 10);
+                record.UnitData.push_back({i % 6, 100, {x, y, 0}, 0.1f * float(i % 7)});
+            }
+            record.ItemProfiles.resize(19, {1, game::DateTimeText::Format(game::UtcNow())});
+        }
+        game::CloudManager::PersistentData = record;
+        StoreSystem::Store().SetInt("REVIEW", 1);  // its request would cover the field
+        engine->LoadScene(game::MainScene::NAME);
+        engine->Step(2);
+    }
+};
+
+void drawFrames(benchmark::State& state, WindowScene& scene) {
+    if (!scene.renderer) {
+        state.SkipWithError("no window (set SDL_VIDEODRIVER=dummy, or run under a display)");
+        return;
+    }
+    Renderer::PresentReport sum;
+    size_t frames = 0;
+    for (auto _ : state) {
+        scene.engine->Frame(Engine::FRAME_TIME);
+        const Renderer::PresentReport& report = scene.renderer->LastPresent();
+        sum.recorded += report.recorded, sum.hidden += report.hidden, sum.drawn += report.drawn;
+        sum.pixels += report.pixels, sum.textureChanges += report.textureChanges;
+        ++frames;
+    }
+    const double n = double(std::max<size_t>(frames, 1));
+    state.counters["recorded"] = double(sum.recorded) / n;
+    state.counters["hidden"] = double(sum.hidden) / n;
+    state.counters["drawn"] = double(sum.drawn) / n;
+    state.counters["pixels"] = double(sum.pixels) / n;
+    state.counters["texture_changes"] = double(sum.textureChanges) / n;
+}
+
+void BM_WindowMainSceneFrame(benchmark::State& state) {
+    WindowScene scene;
+    drawFrames(state, scene);
+}
+BENCHMARK(BM_WindowMainSceneFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+void BM_WindowPanelOpenFrame(benchmark::State& state) {
+    WindowScene scene;
+    if (scene.engine) {
+        game::NewCollectionPanel::Instance->OpenNewCollectionPanel(game::Game::Instance->HeroProfiles[0], "New Hero!",
+                                                                   false);
+        scene.engine->Step(1);
+    }
+    drawFrames(state, scene);
+}
+BENCHMARK(BM_WindowPanelOpenFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+void BM_WindowFullFieldFrame(benchmark::State& state) {
+    WindowScene scene(POPULATION_CAP);
+    drawFrames(state, scene);
+}
+BENCHMARK(BM_WindowFullFieldFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -87,6 +87,11 @@ run title bash -c "$(in_copy)" - "" --scene TitleScene
 run main bash -c "$(in_copy)" - started --scene MainScene
 run full bash -c "$(in_copy)" - full --scene MainScene
 run panel bash -c "$(in_copy)" - "" --scene MainScene
+# The same panel once its celebration is over (it opens about 7 s in and throws confetti for 5 s):
+# a panel left open.
+saved_warmup=$warmup; warmup=$((warmup + 11))
+run panelopen bash -c "$(in_copy)" - "" --scene MainScene
+warmup=$saved_warmup
 run powersave bash -c "$(in_copy)" - powersave --scene MainScene
 run ref60_2core taskset -c 0,1 "$reference" --fps 60
 run main_2core bash -c "$(in_copy 'taskset -c 0,1')" - started --scene MainScene
@@ -104,6 +109,7 @@ row "title, 60 fps" title ref60 "clear+present 60:"
 row "main scene, 60 fps" main ref60 "clear+present 60:"
 row "main scene, full field (30)" full ref60 "clear+present 60:"
 row "main scene, new-hero panel open" panel ref60 "clear+present 60:"
+row "the same panel, after its confetti" panelopen ref60 "clear+present 60:"
 row "main scene, power save" powersave ref60every4 "60 Hz, every 4th:"
 row "main scene on 2 cores" main_2core ref60_2core "clear+present 60:"
 echo

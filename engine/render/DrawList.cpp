@@ -136,10 +136,22 @@ public:
     static constexpr int BUDGET = 64;
 
     explicit Covers(const SDL_Rect& area) : area_(area) {}
-    // The rectangle around what the covers leave of `part`; empty when they hide it all.
-    SDL_Rect Uncovered(const SDL_Rect& part) const {
+    // What the covers leave of `part`: a few rectangles apart from one another, unless there are
+    // more, and the rectangle around them all; empty when they hide it all.
+    struct Left {
+        static constexpr int MOST = 4;
+        std::array<SDL_Rect, MOST> pieces{};
+        int count = 0;  // MOST + 1: more than MOST
+        SDL_Rect around{};
+        void Add(const SDL_Rect& piece) {
+            if (count < MOST) pieces[size_t(count)] = piece;
+            count = std::min(count + 1, MOST + 1);
+            around = engine::around(around, piece);
+        }
+    };
+    Left Uncovered(const SDL_Rect& part) const {
         int budget = BUDGET;
-        SDL_Rect left{};
+        Left left;
         Remainder(part, 0, budget, left);
         return left;
     }
@@ -160,7 +172,7 @@ public:
 private:
     // Adds to `left` what the covers from `from` on leave of `part`: what one cover leaves of it
     // (up to four pieces around it) is handed to the others.
-    void Remainder(const SDL_Rect& part, size_t from, int& budget, SDL_Rect& left) const {
+    void Remainder(const SDL_Rect& part, size_t from, int& budget, Left& left) const {
         for (size_t i = from; i < count_; ++i) {
             const SDL_Rect& cover = covers_[i];
             const SDL_Rect both = intersect(part, cover);
@@ -174,14 +186,14 @@ private:
             for (const SDL_Rect& piece : rest) {
                 if (piece.w <= 0 || piece.h <= 0) continue;
                 if (--budget < 0) {
-                    left = around(left, piece);
+                    left.Add(piece);
                 } else {
                     Remainder(piece, i + 1, budget, left);
                 }
             }
             return;
         }
-        left = around(left, part);
+        left.Add(part);
     }
 
     SDL_Rect area_;
@@ -264,11 +276,31 @@ bool DrawList::Same(const DrawCommand& mine, const DrawList& other, const DrawCo
             std::memcmp(VerticesOf(a), other.VerticesOf(b), a.vertexCount * sizeof(SDL_Vertex)) == 0);
 }
 
+bool DrawList::TrimToSeen(DrawCommand& command) {
+    if (command.kind != DrawCommand::Kind::Copy || command.rotation != 0 || !command.texture) return true;
+    const SDL_Rect& s = command.source;
+    SDL_Rect seen = command.texture->Seen();
+    if (command.filter == TextureFilter::Linear) seen = {seen.x - 1, seen.y - 1, seen.w + 2, seen.h + 2};
+    const SDL_Rect kept = intersect(s, seen);
+    if (kept.w <= 0 || kept.h <= 0) return false;
+    if (kept.w == s.w && kept.h == s.h) return true;
+    // The copy itself stays as it is (its samples land where they did); only its clip narrows to
+    // the pixels whose samples can fall on seen texels.
+    const SDL_FRect& d = command.destination;
+    const float sx = d.w / float(s.w), sy = d.h / float(s.h);
+    int left = kept.x - s.x, top = kept.y - s.y;
+    if (command.flip & SDL_FLIP_HORIZONTAL) left = s.x + s.w - (kept.x + kept.w);
+    if (command.flip & SDL_FLIP_VERTICAL) top = s.y + s.h - (kept.y + kept.h);
+    const float x0 = d.x + float(left) * sx, y0 = d.y + float(top) * sy;
+    command.clip = intersect(command.clip, around(x0, y0, x0 + float(kept.w) * sx, y0 + float(kept.h) * sy));
+    return command.clip.w > 0 && command.clip.h > 0;
+}
+
 void DrawList::DropHidden() {
     Covers covers({INT_MIN / 2, INT_MIN / 2, INT_MAX, INT_MAX});
     for (size_t i = commands_.size(); i-- > 0;) {
         DrawCommand& command = commands_[i];
-        command.visible = covers.Uncovered(command.bounds);
+        command.visible = covers.Uncovered(command.bounds).around;
         if (command.visible.w > 0) covers.Add(command.cover);
     }
     // A dropped command's vertices stay, unused, in vertices_.
@@ -282,9 +314,16 @@ void DrawList::ShownWithin(const SDL_Rect& area, std::vector<Shown>& shown) cons
         const DrawCommand& command = commands_[i];
         const SDL_Rect part = intersect(command.visible, area);
         if (part.w <= 0 || part.h <= 0) continue;
-        const SDL_Rect uncovered = covers.Uncovered(part);
-        if (uncovered.w <= 0) continue;
-        shown.push_back({uint32_t(i), uncovered});
+        const Covers::Left left = covers.Uncovered(part);
+        if (left.count == 0) continue;
+        // Drawn piece by piece when that spares pixels enough for the extra draws.
+        int64_t inPieces = 0;
+        for (int p = 0; p < std::min(left.count, Covers::Left::MOST); ++p) inPieces += DirtyArea::PixelsOf(left.pieces[size_t(p)]);
+        const bool apart = left.count > 1 && left.count <= Covers::Left::MOST &&
+                           inPieces + (left.count - 1) * DRAW_COST_PIXELS < DirtyArea::PixelsOf(left.around);
+        for (int p = apart ? left.count : 1; p-- > 0;) {
+            shown.push_back({uint32_t(i), apart ? left.pieces[size_t(p)] : left.around, apart});
+        }
         covers.Add(command.cover);
     }
     std::reverse(shown.begin(), shown.end());

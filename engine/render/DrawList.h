@@ -17,6 +17,10 @@ public:
     // Works out the command's bounds, cover and hash; a command that can change no pixel (nothing to
     // show, or all of it outside its clip) is left out.
     void Add(DrawCommand command, const SDL_Vertex* vertices = nullptr, size_t vertexCount = 0);
+    // Narrows an upright copy's clip to the pixels where it can show a texel that is not
+    // see-through: a sprite's empty margins cost a rasteriser as much as its picture, and would
+    // count as changed. False when it can show nothing.
+    static bool TrimToSeen(DrawCommand& command);
     // Leaves out every command that later opaque commands hide whole (the field under a panel's
     // box): it shows nothing, so neither comparing nor drawing the frame needs it; and narrows each
     // other command's visible part to what they leave of it.
@@ -39,9 +43,11 @@ public:
     struct Shown {
         uint32_t place;  // in Commands()
         SDL_Rect part;
+        bool piece = false;  // one of a few parts apart, each to be drawn through its own clip
     };
     // The commands that show something inside `area`, in order: those that reach it where no later
-    // opaque command hides them.
+    // opaque command hides them; a command that shows in a few parts apart (a backdrop around a
+    // box) once for each part, when that spares pixels.
     void ShownWithin(const SDL_Rect& area, std::vector<Shown>& shown) const;
 
     void Swap(DrawList& other) noexcept {

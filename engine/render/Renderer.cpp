@@ -85,6 +85,18 @@ Texture::OpaqueRuns opaqueRuns(const PixelCanvas& image) {
     return runs;
 }
 
+// Around the pixels that are not wholly see-through.
+SDL_Rect seenPart(const PixelCanvas& image) {
+    int x0 = image.Width(), y0 = image.Height(), x1 = 0, y1 = 0;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            if (image.Pixels()[size_t(y) * size_t(image.Width()) + size_t(x)].a == 0) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+        }
+    }
+    return x1 > x0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+}
+
 // Whether a present leaves the window's picture in place for the next frame to draw over: two
 // presents of different colours, the second read back. Browsers clear a canvas once shown.
 bool keepsBackBuffer(SDL_Renderer* renderer) {
@@ -201,8 +213,11 @@ std::shared_ptr<Texture> Renderer::CreateTexture(const PixelCanvas& image, Textu
         return run.first == 0 && run.second == image.Width();
     });
     if (opaque) runs.clear();
-    return std::shared_ptr<Texture>(
+    auto made = std::shared_ptr<Texture>(
         new Texture(texture, renderer_, image.Width(), image.Height(), filter, opaque, std::move(runs)));
+    const SDL_Rect seen = seenPart(image);
+    made->seenX_ = seen.x, made->seenY_ = seen.y, made->seenW_ = seen.w, made->seenH_ = seen.h;
+    return made;
 }
 
 std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface, TextureFilter filter) {
@@ -308,6 +323,8 @@ void Renderer::Draw(const Texture& texture, Rect source, Rect destination, const
         command.rotation = options.rotation;
         command.centre = {command.destination.w * options.pivot.x, command.destination.h * options.pivot.y};
         command.flip = uint8_t((options.flipX ? SDL_FLIP_HORIZONTAL : 0) | (options.flipY ? SDL_FLIP_VERTICAL : 0));
+        // The software renderer takes whole pixels, which a trimmed destination would move.
+        if (!truncatesDestinations_ && !DrawList::TrimToSeen(command)) return;
         drawing_.Add(std::move(command));
         return;
     }
@@ -552,7 +569,8 @@ void Renderer::Replay(const DrawList& list, const SDL_Rect* area) {
         // clip shared with its neighbours, which need not change from draw to draw.
         const SDL_Rect reach = area ? intersectPixels(command.clip, *area) : command.clip;
         const SDL_Rect spans = area ? intersectPixels(command.bounds, *area) : command.bounds;
-        const bool narrow = DirtyArea::PixelsOf(spans) - DirtyArea::PixelsOf(shown.part) > NARROWING_PIXELS;
+        const bool narrow =
+            shown.piece || DirtyArea::PixelsOf(spans) - DirtyArea::PixelsOf(shown.part) > NARROWING_PIXELS;
         const SDL_Rect scissor = narrow ? shown.part : reach;
         if (scissor.w <= 0 || scissor.h <= 0) continue;
         if (!sameRect(scissor, clip)) {

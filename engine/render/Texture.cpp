@@ -59,6 +59,11 @@ SDL_Rect Texture::OpaquePart(const SDL_Rect& texels) const {
     return {left, top, right - left, bottom - top};
 }
 
+SDL_Rect Texture::Seen() const {
+    if (seenW_ < 0) return {0, 0, width_, height_};
+    return {seenX_, seenY_, seenW_, seenH_};
+}
+
 void Texture::SetFilter(TextureFilter filter) {
     filter_ = filter;
     if (owner_.expired()) return;

@@ -39,6 +39,9 @@ public:
     // so that a copy of it at full alpha hides what lies beneath (the middle of a rounded panel,
     // though its corners are not). Empty when there is none or the pixels are unknown.
     SDL_Rect OpaquePart(const SDL_Rect& texels) const;
+    // Around the texels that are not wholly see-through: outside them a copy changes no pixel.
+    // The whole texture when its pixels are unknown.
+    SDL_Rect Seen() const;
 
 private:
     friend class Renderer;
@@ -51,6 +54,7 @@ private:
     TextureFilter filter_;
     bool opaque_;
     OpaqueRuns opaqueRuns_;
+    int seenX_ = 0, seenY_ = 0, seenW_ = -1, seenH_ = -1;  // -1: the whole texture
 };
 
 }  // namespace engine

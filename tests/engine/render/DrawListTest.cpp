@@ -218,6 +218,39 @@ TEST(DrawListTest, CoverOfALinearlyFilteredPictureKeepsClearOfWhatIsNotOpaque) {
         << whole.x << "," << whole.y << " " << whole.w << "x" << whole.h;
 }
 
+TEST(DrawListTest, ACopyIsClippedToWhereItsPictureCanShow) {
+    auto renderer = Renderer::CreateHeadless();
+    ASSERT_NE(renderer, nullptr);
+    PixelCanvas sprite(20, 20);
+    sprite.FillRect({4, 6, 6, 8}, Color32(10, 200, 10));  // all that shows of it
+    const std::shared_ptr<const Texture> nearest = renderer->CreateTexture(sprite, TextureFilter::Nearest);
+    const std::shared_ptr<const Texture> linear = renderer->CreateTexture(sprite, TextureFilter::Linear);
+    const std::shared_ptr<const Texture> empty = renderer->CreateTexture(PixelCanvas(4, 4), TextureFilter::Nearest);
+    struct Case {
+        const char* what;
+        DrawCommand command;
+        SDL_Rect clip;  // a pixel of margin around where its seen texels land
+    };
+    DrawCommand mirrored = copy(nearest, {0, 0, 20, 20}, {100, 200, 200, 200});
+    mirrored.flip = SDL_FLIP_HORIZONTAL;
+    DrawCommand turned = copy(nearest, {0, 0, 20, 20}, {100, 200, 200, 200});
+    turned.rotation = 30;
+    for (const Case& c : {Case{"scaled ten times", copy(nearest, {0, 0, 20, 20}, {100, 200, 200, 200}), {139, 259, 62, 82}},
+                          Case{"mirrored", mirrored, {199, 259, 62, 82}},
+                          Case{"filtered: a texel more", copy(linear, {0, 0, 20, 20}, {100, 200, 200, 200}, TextureFilter::Linear),
+                               {129, 249, 82, 102}},
+                          Case{"turned: left alone", turned, WINDOW}}) {
+        DrawCommand command = c.command;
+        EXPECT_TRUE(DrawList::TrimToSeen(command)) << c.what;
+        EXPECT_TRUE(command.clip.x == c.clip.x && command.clip.y == c.clip.y && command.clip.w == c.clip.w &&
+                    command.clip.h == c.clip.h)
+            << c.what << ": " << command.clip.x << "," << command.clip.y << " " << command.clip.w << "x" << command.clip.h;
+        EXPECT_EQ(command.source.w, 20) << c.what << ": the copy itself is the same, so its samples land as before";
+    }
+    DrawCommand nothing = copy(empty, {0, 0, 4, 4}, {0, 0, 40, 40});
+    EXPECT_FALSE(DrawList::TrimToSeen(nothing)) << "a copy of nothing but see-through texels";
+}
+
 TEST(DrawListTest, ChangesBeneathAnOpaqueBoxNeedNoRedrawing) {
     auto frame = [](float hiddenX, float halfHiddenY) {
         DrawList list;
