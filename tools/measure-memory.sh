@@ -14,6 +14,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/tools/xvfb-session.sh"
 build="${1:-$root/build/test}"
 game="${GAME:-$build/herofold}"
 reference="$build/reference_window"
@@ -21,20 +22,13 @@ minutes="${MINUTES:-10}"
 settle="${SETTLE:-10}"
 speed="${SPEED:-10}"
 
-for binary in "$game" "$reference"; do
-  [[ -x "$binary" ]] || { echo "measure-memory: $binary is missing; build first (./test)" >&2; exit 1; }
-done
+require_built measure-memory "$game" "$reference"
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "measure-memory: $tool is missing (apt-get install xvfb xdotool)" >&2; exit 1; }
 done
 
-work="$(mktemp -d)"
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+start_xvfb
+export SDL_AUDIODRIVER=dummy
 
 # A returning player: a saved game that has found its first hero and seen the help.
 SDL_VIDEODRIVER=dummy "$game" --headless --scene MainScene --seconds 8 --data-dir "$work/player" >/dev/null 2>&1

@@ -11,26 +11,20 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/tools/xvfb-session.sh"
 build="${1:-$root/build/test}"
 game="${GAME:-$build/herofold}"
 reference="$build/reference_window"
 runs="${RUNS:-5}"
 settle="${SETTLE:-2}"
 
-for binary in "$game" "$reference"; do
-  [[ -x "$binary" ]] || { echo "measure-startup: $binary is missing; build first (./test)" >&2; exit 1; }
-done
+require_built measure-startup "$game" "$reference"
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "measure-startup: $tool is missing (apt-get install xvfb xdotool)" >&2; exit 1; }
 done
 
-work="$(mktemp -d)"
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+start_xvfb
+export SDL_AUDIODRIVER=dummy
 
 clock="$work/present_clock.so"
 cc -shared -fPIC -O2 -o "$clock" "$root/tools/present_clock.c" -ldl

@@ -8,6 +8,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/tools/xvfb-session.sh"
 build="${1:-$root/build/test}"
 game="${GAME:-$build/herofold}"
 reference="$build/reference_window"
@@ -16,9 +17,7 @@ runs="${RUNS:-1}"
 warmup="${WARMUP:-3}"
 ticks=$(getconf CLK_TCK)
 
-for binary in "$game" "$reference"; do
-  [[ -x "$binary" ]] || { echo "measure-window: $binary is missing; build first (./test)" >&2; exit 1; }
-done
+require_built measure-window "$game" "$reference"
 if ! command -v Xvfb >/dev/null; then
   echo "Installing Xvfb" >&2
   sudo_cmd=(); [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
@@ -26,13 +25,8 @@ if ! command -v Xvfb >/dev/null; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends xvfb >/dev/null
 fi
 
-work="$(mktemp -d)"
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+start_xvfb
+export SDL_AUDIODRIVER=dummy
 
 # Data folders: a first start (the new-hero panel opens at the first hero), a game that has
 # found its first hero (no panel), the same in power save, and a full field (the population cap).

@@ -11,6 +11,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+source "$root/tools/xvfb-session.sh"
 build="${1:-$root/build/test}"
 game="$build/herofold"
 seconds="${SECONDS_PER_RUN:-10}"
@@ -19,7 +20,7 @@ runs="${RUNS:-1}"
 screens="${SCREENS:-720x1280@1 360x740@3}"
 cap=30  # the first field, plus every barracks and field tent level
 
-[[ -x "$game" ]] || { echo "side-by-side: $game is missing; build first (./test)" >&2; exit 1; }
+require_built side-by-side "$game"
 command -v Xvfb >/dev/null || { echo "side-by-side: needs Xvfb (tools/measure-window.sh installs it)" >&2; exit 1; }
 site="$("$root/tools/web/build.sh" "$build" | tail -1)"
 tests="$root/tools/web/browser-test"
@@ -27,12 +28,7 @@ if [[ ! -d "$tests/node_modules/puppeteer-core" ]]; then
   (cd "$tests" && npm ci --no-audit --no-fund --loglevel=error >&2)
 fi
 
-work="$(mktemp -d)"
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
+start_xvfb
 
 # The full field: a started game whose record holds the population cap in heroes (tools/full_field.py,
 # as for tools/measure-window.sh).
