@@ -23,9 +23,7 @@ settle="${SETTLE:-10}"
 speed="${SPEED:-10}"
 
 require_built measure-memory "$game" "$reference"
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "measure-memory: $tool is missing (apt-get install xvfb xdotool)" >&2; exit 1; }
-done
+require_tools measure-memory Xvfb xdotool
 
 start_xvfb
 export SDL_AUDIODRIVER=dummy

@@ -19,9 +19,7 @@ runs="${RUNS:-5}"
 settle="${SETTLE:-2}"
 
 require_built measure-startup "$game" "$reference"
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "measure-startup: $tool is missing (apt-get install xvfb xdotool)" >&2; exit 1; }
-done
+require_tools measure-startup Xvfb xdotool
 
 start_xvfb
 export SDL_AUDIODRIVER=dummy

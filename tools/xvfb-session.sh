@@ -10,6 +10,15 @@ require_built() {
   done
 }
 
+# require_tools NAME TOOL...: stops with NAME's message when one of the commands is missing.
+require_tools() {
+  local name="$1" tool
+  shift
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "$name: $tool is missing (apt-get install xvfb xdotool)" >&2; exit 1; }
+  done
+}
+
 # start_xvfb: a 720x1280 screen on a free-looking display, as DISPLAY; the scratch folder as $work.
 start_xvfb() {
   work="$(mktemp -d)"
