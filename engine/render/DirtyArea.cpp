@@ -11,6 +11,12 @@ SDL_Rect DirtyArea::Union(const SDL_Rect& a, const SDL_Rect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+SDL_Rect DirtyArea::Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 void DirtyArea::Add(const SDL_Rect& rect) {
     if (rect.w <= 0 || rect.h <= 0) return;
     rects_.push_back(rect);

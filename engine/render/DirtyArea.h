@@ -23,6 +23,8 @@ public:
 
     static int64_t PixelsOf(const SDL_Rect& rect) { return int64_t(rect.w) * rect.h; }
     static SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b);
+    // Empty (no width or height) where they do not meet.
+    static SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b);
 
 private:
     void Merge();

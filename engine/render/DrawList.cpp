@@ -33,12 +33,6 @@ private:
     std::vector<std::pair<uint64_t, size_t>> at_;
 };
 
-SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
 // Whole pixels around a shape's extent, with one to spare for rounding and filtering.
 SDL_Rect around(float x0, float y0, float x1, float y1) {
     const int left = int(std::floor(x0)) - 1, top = int(std::floor(y0)) - 1;
@@ -107,9 +101,9 @@ SDL_Rect coverOf(const DrawCommand& command) {
     if (command.colour.a != 255 || command.rotation != 0) return {};
     switch (command.kind) {
         case DrawCommand::Kind::Fill:
-            return intersect(inside(command.destination), command.clip);
+            return DirtyArea::Intersection(inside(command.destination), command.clip);
         case DrawCommand::Kind::Copy:
-            return intersect(copyCover(command), command.clip);
+            return DirtyArea::Intersection(copyCover(command), command.clip);
         case DrawCommand::Kind::Triangles:
             return {};
     }
@@ -156,7 +150,7 @@ public:
         return left;
     }
     void Add(const SDL_Rect& cover) {
-        const SDL_Rect kept = intersect(cover, area_);
+        const SDL_Rect kept = DirtyArea::Intersection(cover, area_);
         const int64_t pixels = int64_t(kept.w) * kept.h;
         if (pixels == 0) return;
         if (count_ < covers_.size()) {
@@ -175,7 +169,7 @@ private:
     void Remainder(const SDL_Rect& part, size_t from, int& budget, Left& left) const {
         for (size_t i = from; i < count_; ++i) {
             const SDL_Rect& cover = covers_[i];
-            const SDL_Rect both = intersect(part, cover);
+            const SDL_Rect both = DirtyArea::Intersection(part, cover);
             if (both.w <= 0 || both.h <= 0) continue;
             if (contains(cover, part)) return;
             const int px1 = part.x + part.w, py1 = part.y + part.h, bx1 = both.x + both.w, by1 = both.y + both.h;
@@ -233,8 +227,6 @@ private:
     uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-
 }  // namespace
 
 void DrawList::Clear() {
@@ -245,7 +237,7 @@ void DrawList::Clear() {
 void DrawList::Add(DrawCommand command, const SDL_Vertex* vertices, size_t vertexCount) {
     command.firstVertex = uint32_t(vertices_.size());
     command.vertexCount = uint32_t(vertexCount);
-    command.bounds = intersect(boundsOf(command, vertices), command.clip);
+    command.bounds = DirtyArea::Intersection(boundsOf(command, vertices), command.clip);
     if (command.bounds.w <= 0 || command.bounds.h <= 0) return;
     command.cover = coverOf(command);
     command.visible = command.bounds;
@@ -267,10 +259,10 @@ void DrawList::Add(DrawCommand command, const SDL_Vertex* vertices, size_t verte
 bool DrawList::Same(const DrawCommand& mine, const DrawList& other, const DrawCommand& theirs) const {
     const DrawCommand &a = mine, &b = theirs;
     return a.hash == b.hash && a.kind == b.kind && a.blend == b.blend && a.flip == b.flip && a.filter == b.filter &&
-           a.colour == b.colour && a.texture == b.texture && sameRect(a.source, b.source) &&
+           a.colour == b.colour && a.texture == b.texture && SDL_RectEquals(&a.source, &b.source) &&
            a.destination.x == b.destination.x && a.destination.y == b.destination.y &&
            a.destination.w == b.destination.w && a.destination.h == b.destination.h && a.rotation == b.rotation &&
-           a.centre.x == b.centre.x && a.centre.y == b.centre.y && sameRect(a.clip, b.clip) &&
+           a.centre.x == b.centre.x && a.centre.y == b.centre.y && SDL_RectEquals(&a.clip, &b.clip) &&
            a.vertexCount == b.vertexCount &&
            (a.vertexCount == 0 ||
             std::memcmp(VerticesOf(a), other.VerticesOf(b), a.vertexCount * sizeof(SDL_Vertex)) == 0);
@@ -281,7 +273,7 @@ bool DrawList::TrimToSeen(DrawCommand& command) {
     const SDL_Rect& s = command.source;
     SDL_Rect seen = command.texture->Seen();
     if (command.filter == TextureFilter::Linear) seen = {seen.x - 1, seen.y - 1, seen.w + 2, seen.h + 2};
-    const SDL_Rect kept = intersect(s, seen);
+    const SDL_Rect kept = DirtyArea::Intersection(s, seen);
     if (kept.w <= 0 || kept.h <= 0) return false;
     if (kept.w == s.w && kept.h == s.h) return true;
     // The copy itself stays as it is (its samples land where they did); only its clip narrows to
@@ -292,7 +284,7 @@ bool DrawList::TrimToSeen(DrawCommand& command) {
     if (command.flip & SDL_FLIP_HORIZONTAL) left = s.x + s.w - (kept.x + kept.w);
     if (command.flip & SDL_FLIP_VERTICAL) top = s.y + s.h - (kept.y + kept.h);
     const float x0 = d.x + float(left) * sx, y0 = d.y + float(top) * sy;
-    command.clip = intersect(command.clip, around(x0, y0, x0 + float(kept.w) * sx, y0 + float(kept.h) * sy));
+    command.clip = DirtyArea::Intersection(command.clip, around(x0, y0, x0 + float(kept.w) * sx, y0 + float(kept.h) * sy));
     return command.clip.w > 0 && command.clip.h > 0;
 }
 
@@ -312,7 +304,7 @@ void DrawList::ShownWithin(const SDL_Rect& area, std::vector<Shown>& shown) cons
     Covers covers(area);
     for (size_t i = commands_.size(); i-- > 0;) {
         const DrawCommand& command = commands_[i];
-        const SDL_Rect part = intersect(command.visible, area);
+        const SDL_Rect part = DirtyArea::Intersection(command.visible, area);
         if (part.w <= 0 || part.h <= 0) continue;
         const Covers::Left left = covers.Uncovered(part);
         if (left.count == 0) continue;
@@ -372,6 +364,5 @@ DirtyArea DrawList::ChangedSince(const DrawList& shown) const {
     while (j < after.size()) changed.Add(after[j++].visible);
     return changed;
 }
-
 
 }  // namespace engine

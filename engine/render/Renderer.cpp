@@ -117,13 +117,6 @@ bool keepsBackBuffer(SDL_Renderer* renderer) {
 #endif
 }
 
-SDL_Rect intersectPixels(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect both{};
-    return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
-}
-
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-
 SDL_Point defaultWindowSize() {
     int height = DEFAULT_WINDOW_HEIGHT;
     SDL_Rect usable;
@@ -213,11 +206,8 @@ std::shared_ptr<Texture> Renderer::CreateTexture(const PixelCanvas& image, Textu
         return run.first == 0 && run.second == image.Width();
     });
     if (opaque) runs.clear();
-    auto made = std::shared_ptr<Texture>(
-        new Texture(texture, renderer_, image.Width(), image.Height(), filter, opaque, std::move(runs)));
-    const SDL_Rect seen = seenPart(image);
-    made->seenX_ = seen.x, made->seenY_ = seen.y, made->seenW_ = seen.w, made->seenH_ = seen.h;
-    return made;
+    return std::shared_ptr<Texture>(new Texture(texture, renderer_, image.Width(), image.Height(), filter, opaque,
+                                                std::move(runs), seenPart(image)));
 }
 
 std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface, TextureFilter filter) {
@@ -270,7 +260,7 @@ void Renderer::BeginWindowFrame(Color colour) {
         origin_ = {std::round(box.x), std::round(box.y)};
     }
     const SDL_Rect whole{0, 0, targetSize_.x, targetSize_.y};
-    frameArea_ = intersectPixels(whole, toPixels({origin_.x, origin_.y, REFERENCE_WIDTH * scale_, REFERENCE_HEIGHT * scale_}));
+    frameArea_ = DirtyArea::Intersection(whole, toPixels({origin_.x, origin_.y, REFERENCE_WIDTH * scale_, REFERENCE_HEIGHT * scale_}));
     const bool bars = !capturing_ && (frameArea_.w + 1 < whole.w || frameArea_.h + 1 < whole.h);
     if (bars) RecordBars(fitReference(float(whole.w), float(whole.h)), float(whole.w), float(whole.h));
     DrawCommand fill = Command(DrawCommand::Kind::Fill);
@@ -289,7 +279,7 @@ DrawCommand Renderer::Command(DrawCommand::Kind kind) const {
         return command;
     }
     const SDL_FRect clip = ToTarget(clipStack_.back());
-    command.clip = intersectPixels(frameArea_, toPixels({clip.x, clip.y, clip.w, clip.h}));
+    command.clip = DirtyArea::Intersection(frameArea_, toPixels({clip.x, clip.y, clip.w, clip.h}));
     return command;
 }
 
@@ -567,18 +557,18 @@ void Renderer::Replay(const DrawList& list, const SDL_Rect* area) {
         const bool isFirst = std::exchange(first, false);
         // Narrowed to what later draws leave of it where that spares many pixels; otherwise a
         // clip shared with its neighbours, which need not change from draw to draw.
-        const SDL_Rect reach = area ? intersectPixels(command.clip, *area) : command.clip;
-        const SDL_Rect spans = area ? intersectPixels(command.bounds, *area) : command.bounds;
+        const SDL_Rect reach = area ? DirtyArea::Intersection(command.clip, *area) : command.clip;
+        const SDL_Rect spans = area ? DirtyArea::Intersection(command.bounds, *area) : command.bounds;
         const bool narrow =
             shown.piece || DirtyArea::PixelsOf(spans) - DirtyArea::PixelsOf(shown.part) > NARROWING_PIXELS;
         const SDL_Rect scissor = narrow ? shown.part : reach;
         if (scissor.w <= 0 || scissor.h <= 0) continue;
-        if (!sameRect(scissor, clip)) {
+        if (!SDL_RectEquals(&scissor, &clip)) {
             clip = scissor;
             SDL_RenderSetClipRect(renderer, &clip);
         }
         ++report_.drawn;
-        report_.pixels += DirtyArea::PixelsOf(intersectPixels(command.bounds, scissor));
+        report_.pixels += DirtyArea::PixelsOf(DirtyArea::Intersection(command.bounds, scissor));
         if (command.texture.get() != lastTexture) ++report_.textureChanges;
         lastTexture = command.texture.get();
         switch (command.kind) {

@@ -7,14 +7,15 @@
 namespace engine {
 
 Texture::Texture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> owner, int width, int height,
-                 TextureFilter filter, bool opaque, OpaqueRuns opaqueRuns)
+                 TextureFilter filter, bool opaque, OpaqueRuns opaqueRuns, std::optional<SDL_Rect> seen)
     : texture_(texture),
       owner_(std::move(owner)),
       width_(width),
       height_(height),
       filter_(filter),
       opaque_(opaque),
-      opaqueRuns_(std::move(opaqueRuns)) {
+      opaqueRuns_(std::move(opaqueRuns)),
+      seen_(seen) {
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SetFilter(filter);
 }
@@ -60,8 +61,7 @@ SDL_Rect Texture::OpaquePart(const SDL_Rect& texels) const {
 }
 
 SDL_Rect Texture::Seen() const {
-    if (seenW_ < 0) return {0, 0, width_, height_};
-    return {seenX_, seenY_, seenW_, seenH_};
+    return seen_.value_or(SDL_Rect{0, 0, width_, height_});
 }
 
 void Texture::SetFilter(TextureFilter filter) {

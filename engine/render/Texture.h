@@ -2,12 +2,14 @@
 // An image on the renderer, made by Renderer::CreateTexture. Shared by the
 // sprites and labels that show it; it may outlive its renderer safely (it then
 // does nothing).
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -46,7 +48,8 @@ public:
 private:
     friend class Renderer;
     Texture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> owner, int width, int height, TextureFilter filter,
-            bool opaque = false, OpaqueRuns opaqueRuns = {});
+            bool opaque = false, OpaqueRuns opaqueRuns = {}, std::optional<SDL_Rect> seen = {});
+
     SDL_Texture* texture_;
     std::weak_ptr<SDL_Renderer> owner_;
     int width_;
@@ -54,7 +57,7 @@ private:
     TextureFilter filter_;
     bool opaque_;
     OpaqueRuns opaqueRuns_;
-    int seenX_ = 0, seenY_ = 0, seenW_ = -1, seenH_ = -1;  // -1: the whole texture
+    std::optional<SDL_Rect> seen_;  // none: the whole texture
 };
 
 }  // namespace engine
