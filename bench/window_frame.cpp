@@ -76,8 +76,9 @@ BENCHMARK(BM_WindowFrameQuarterMoved)->Unit(benchmark::kMicrosecond);
 // content's population cap). It needs a window: under the dummy video driver
 // (SDL_VIDEODRIVER=dummy) SDL's software renderer draws; under a display (xvfb-run) the one the
 // game gets, Mesa's llvmpipe here. The counters are per frame: draws recorded, of them left out
-// as hidden, draw calls made, the pixels they covered and how often the texture changed between
-// calls. CPU time is the whole process's (a rasteriser draws on threads of its own).
+// as hidden, draw calls made, the pixels they covered, how often the texture changed between
+// calls and how often the texture, blend or clip did (llvmpipe keeps about 64 KB for each of those).
+// CPU time is the whole process's (a rasteriser draws on threads of its own).
 struct WindowScene {
     std::unique_ptr<Renderer> renderer;  // outlives the engine's scene renderer
     std::unique_ptr<Engine> engine;
@@ -122,7 +123,7 @@ void drawFrames(benchmark::State& state, WindowScene& scene) {
         scene.engine->Frame(Engine::FRAME_TIME);
         const Renderer::PresentReport& report = scene.renderer->LastPresent();
         sum.recorded += report.recorded, sum.hidden += report.hidden, sum.drawn += report.drawn;
-        sum.pixels += report.pixels, sum.textureChanges += report.textureChanges;
+        sum.pixels += report.pixels, sum.textureChanges += report.textureChanges, sum.setUps += report.setUps;
         ++frames;
     }
     const double n = double(std::max<size_t>(frames, 1));
@@ -131,6 +132,7 @@ void drawFrames(benchmark::State& state, WindowScene& scene) {
     state.counters["drawn"] = double(sum.drawn) / n;
     state.counters["pixels"] = double(sum.pixels) / n;
     state.counters["texture_changes"] = double(sum.textureChanges) / n;
+    state.counters["set_ups"] = double(sum.setUps) / n;
 }
 
 void BM_WindowMainSceneFrame(benchmark::State& state) {
