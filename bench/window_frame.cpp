@@ -17,10 +17,12 @@
 #include "engine/store/StoreSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/Game.h"
+#include "game/economy/ShopManager.h"
 #include "game/field/UnitGenerator.h"
 #include "game/save/CloudManager.h"
 #include "game/save/DateTimeText.h"
 #include "game/scenes/MainScene.h"
+#include "game/ui/CollectionWindow.h"
 #include "game/ui/NewCollectionPanel.h"
 
 namespace {
@@ -112,7 +114,7 @@ struct WindowScene {
     }
 };
 
-void drawFrames(benchmark::State& state, WindowScene& scene) {
+void drawFrames(benchmark::State& state, WindowScene& scene, bool whole = false) {
     if (!scene.renderer) {
         state.SkipWithError("no window (set SDL_VIDEODRIVER=dummy, or run under a display)");
         return;
@@ -120,6 +122,7 @@ void drawFrames(benchmark::State& state, WindowScene& scene) {
     Renderer::PresentReport sum;
     size_t frames = 0;
     for (auto _ : state) {
+        if (whole) scene.renderer->RedrawAll();
         scene.engine->Frame(Engine::FRAME_TIME);
         const Renderer::PresentReport& report = scene.renderer->LastPresent();
         sum.recorded += report.recorded, sum.hidden += report.hidden, sum.drawn += report.drawn;
@@ -134,6 +137,28 @@ void drawFrames(benchmark::State& state, WindowScene& scene) {
     state.counters["texture_changes"] = double(sum.textureChanges) / n;
     state.counters["set_ups"] = double(sum.setUps) / n;
 }
+
+// The fullest frames, drawn whole each time as when they open: each shop (0, 1, ...) and the heroes'
+// book (-1), every hero found. What llvmpipe keeps follows the fullest present so far.
+void BM_WindowPanelDrawnWhole(benchmark::State& state) {
+    WindowScene scene;
+    if (scene.engine) {
+        game::Game& game = *game::Game::Instance;
+        for (auto& hero : game.HeroProfiles) hero.Found = true;
+        const int panel = int(state.range(0));
+        if (panel < 0) {
+            game::CollectionWindow::Instance->OpenCollectionWindow();
+        } else if (size_t(panel) < game::ShopManager::Instance->shopPanels.size()) {
+            game::ShopManager::Instance->ToggleShop(game::ShopManager::Instance->shopPanels[size_t(panel)]);
+        } else {
+            state.SkipWithError("no such shop");
+            return;
+        }
+        scene.engine->Step(1);
+    }
+    drawFrames(state, scene, true);
+}
+BENCHMARK(BM_WindowPanelDrawnWhole)->DenseRange(-1, 3)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_WindowMainSceneFrame(benchmark::State& state) {
     WindowScene scene;

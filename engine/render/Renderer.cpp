@@ -14,9 +14,6 @@ namespace {
 
 constexpr int DEFAULT_WINDOW_HEIGHT = 800;
 constexpr float DISPLAY_SHARE = 0.9f;  // of the usable display height, at most
-// A draw is clipped to what later draws leave of it when that spares more pixels than this (a
-// clip's change costs a little, so draws that share one keep it).
-constexpr int64_t NARROWING_PIXELS = 2048;
 
 uint8_t toByte(float channel) { return Color32::ToByte(channel); }
 
@@ -558,7 +555,7 @@ void Renderer::Replay(const DrawList& list, const SDL_Rect* area) {
         const SDL_Rect reach = area ? DirtyArea::Intersection(command.clip, *area) : command.clip;
         const SDL_Rect spans = area ? DirtyArea::Intersection(command.bounds, *area) : command.bounds;
         const bool narrow =
-            shown.piece || DirtyArea::PixelsOf(spans) - DirtyArea::PixelsOf(shown.part) > NARROWING_PIXELS;
+            shown.piece || DirtyArea::PixelsOf(spans) - DirtyArea::PixelsOf(shown.part) > DrawList::CLIP_COST_PIXELS;
         const SDL_Rect scissor = narrow ? shown.part : reach;
         if (scissor.w <= 0 || scissor.h <= 0) continue;
         CallBatcher::Call call;
