@@ -35,6 +35,8 @@ public:
     // most one frame drew in a long autoplay (every shop and the book) was about 70 textures and
     // 300,000 pixels: a quarter of the pixel bound, so a frame never evicts its own texts; what
     // is evicted is mostly counters' old values, and re-rendering a text costs about 20 us.
+    // Pixels are counted as the window's renderer stores them (Texture::StoredPixels), a fifth
+    // more than the texts' own, so the bound is the memory held.
     static constexpr size_t MAX_CACHED_TEXTURES = 1024;
     static constexpr size_t MAX_CACHED_PIXELS = 1024 * 1024;  // 4 MB of 32-bit pixels
     static constexpr size_t MAX_CACHED_LAYOUTS = 1024;
