@@ -31,7 +31,8 @@ void MainSceneWarmUp::Update() {
             ArtLibrary::HeroSprite(next_);
         } else if (next_ < monsters) {
             // The field shows the saved stage's monster; the book draws the others when it opens.
-            ArtLibrary::MonsterSprite(CloudManager::PersistentData.EnemyNumber);
+            const int stage = CloudManager::PersistentData.EnemyNumber;
+            if (stage >= 0 && stage < monsters - heroes) ArtLibrary::MonsterSprite(stage);
             next_ = monsters - 1;
         } else if (next_ < items) {
             ArtLibrary::ItemSprite(next_ - monsters);

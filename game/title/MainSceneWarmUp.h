@@ -2,9 +2,9 @@
 // Draws the main scene's pictures while the title is shown, a few a frame, so that pressing
 // Start builds the field from pictures already made instead of stalling on them: the
 // background of the saved stage, then every hero, item and icon (the shops and the book show
-// them all) and the saved stage's monster (the book draws the others when it opens). Pictures live in the scene renderer for the whole run, so nothing is drawn
-// twice. It starts once the title's sounds are made (SoundPreparation), so a frame does one or
-// the other.
+// them all) and the saved stage's monster (the book draws the others when it opens). Pictures
+// live in the scene renderer for the whole run, so nothing is drawn twice. It starts once the
+// title's sounds are made (SoundPreparation), so a frame does one or the other.
 #include "engine/core/Component.h"
 
 namespace game {

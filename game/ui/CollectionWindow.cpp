@@ -49,7 +49,7 @@ void CollectionWindow::Start() {
 }
 
 void CollectionWindow::Update() {
-    // However the book was closed (its button, the back key, a panel over it).
+    // However the book was closed (its button or the back key).
     if (!IsOpen()) {
         if (m_monsterPictures > 0) HideMonsterPictures();
         return;
