@@ -26,7 +26,6 @@ public:
     bool NeedsMixing() const;
     // Overwrites interleaved stereo frames with the playing voices, and moves them on.
     void Mix(std::span<int16_t> stereo);
-    int OutputRate() const { return outputRate_; }
 
 private:
     static constexpr int UNITY = 1 << 15;  // a volume of 1
