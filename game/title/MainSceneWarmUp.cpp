@@ -30,7 +30,10 @@ void MainSceneWarmUp::Update() {
         if (next_ < heroes) {
             ArtLibrary::HeroSprite(next_);
         } else if (next_ < monsters) {
-            ArtLibrary::MonsterSprite(next_ - heroes);
+            // The field shows the saved stage's monster; the book draws the others when it opens.
+            const int stage = CloudManager::PersistentData.EnemyNumber;
+            if (stage >= 0 && stage < monsters - heroes) ArtLibrary::MonsterSprite(stage);
+            next_ = monsters - 1;
         } else if (next_ < items) {
             ArtLibrary::ItemSprite(next_ - monsters);
         } else {

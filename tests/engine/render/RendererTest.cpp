@@ -477,6 +477,17 @@ TEST(WindowedRendererLifetimeTest, ReleasesTheVideoSystemWithTheWindow) {
 
 }  // namespace
 // Bars and frame together cover a tall phone's screen, and a wide window's, exactly once.
+// A window's renderer keeps rows of whole 16-pixel lines and columns of 4-row blocks.
+TEST(TextureStoredPixelsTest, SizesRoundUpToTheRenderersBlocks) {
+    const struct {
+        int width, height;
+        size_t stored;
+    } cases[] = {{1, 1, 64}, {16, 4, 64}, {17, 5, 32 * 8}, {20, 13, 32 * 16}, {720, 1280, 720 * 1280}, {0, 9, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Texture::StoredPixels(c.width, c.height), c.stored) << c.width << "x" << c.height;
+    }
+}
+
 TEST(RendererLetterboxTest, BarsAndFrameTileTheWindow) {
     struct Case {
         float width, height;
