@@ -17,10 +17,12 @@
 #include "engine/store/StoreSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/Game.h"
+#include "game/economy/ShopManager.h"
 #include "game/field/UnitGenerator.h"
 #include "game/save/CloudManager.h"
 #include "game/save/DateTimeText.h"
 #include "game/scenes/MainScene.h"
+#include "game/ui/CollectionWindow.h"
 #include "game/ui/NewCollectionPanel.h"
 
 namespace {
@@ -76,8 +78,9 @@ BENCHMARK(BM_WindowFrameQuarterMoved)->Unit(benchmark::kMicrosecond);
 // content's population cap). It needs a window: under the dummy video driver
 // (SDL_VIDEODRIVER=dummy) SDL's software renderer draws; under a display (xvfb-run) the one the
 // game gets, Mesa's llvmpipe here. The counters are per frame: draws recorded, of them left out
-// as hidden, draw calls made, the pixels they covered and how often the texture changed between
-// calls. CPU time is the whole process's (a rasteriser draws on threads of its own).
+// as hidden, draw calls made, the pixels they covered, how often the texture changed between
+// calls and how often the texture, blend or clip did (llvmpipe keeps about 64 KB for each of those).
+// CPU time is the whole process's (a rasteriser draws on threads of its own).
 struct WindowScene {
     std::unique_ptr<Renderer> renderer;  // outlives the engine's scene renderer
     std::unique_ptr<Engine> engine;
@@ -111,7 +114,7 @@ struct WindowScene {
     }
 };
 
-void drawFrames(benchmark::State& state, WindowScene& scene) {
+void drawFrames(benchmark::State& state, WindowScene& scene, bool whole = false) {
     if (!scene.renderer) {
         state.SkipWithError("no window (set SDL_VIDEODRIVER=dummy, or run under a display)");
         return;
@@ -119,10 +122,11 @@ void drawFrames(benchmark::State& state, WindowScene& scene) {
     Renderer::PresentReport sum;
     size_t frames = 0;
     for (auto _ : state) {
+        if (whole) scene.renderer->RedrawAll();
         scene.engine->Frame(Engine::FRAME_TIME);
         const Renderer::PresentReport& report = scene.renderer->LastPresent();
         sum.recorded += report.recorded, sum.hidden += report.hidden, sum.drawn += report.drawn;
-        sum.pixels += report.pixels, sum.textureChanges += report.textureChanges;
+        sum.pixels += report.pixels, sum.textureChanges += report.textureChanges, sum.setUps += report.setUps;
         ++frames;
     }
     const double n = double(std::max<size_t>(frames, 1));
@@ -131,7 +135,30 @@ void drawFrames(benchmark::State& state, WindowScene& scene) {
     state.counters["drawn"] = double(sum.drawn) / n;
     state.counters["pixels"] = double(sum.pixels) / n;
     state.counters["texture_changes"] = double(sum.textureChanges) / n;
+    state.counters["set_ups"] = double(sum.setUps) / n;
 }
+
+// The fullest frames, drawn whole each time as when they open: each shop (0, 1, ...) and the heroes'
+// book (-1), every hero found. What llvmpipe keeps follows the fullest present so far.
+void BM_WindowPanelDrawnWhole(benchmark::State& state) {
+    WindowScene scene;
+    if (scene.engine) {
+        game::Game& game = *game::Game::Instance;
+        for (auto& hero : game.HeroProfiles) hero.Found = true;
+        const int panel = int(state.range(0));
+        if (panel < 0) {
+            game::CollectionWindow::Instance->OpenCollectionWindow();
+        } else if (size_t(panel) < game::ShopManager::Instance->shopPanels.size()) {
+            game::ShopManager::Instance->ToggleShop(game::ShopManager::Instance->shopPanels[size_t(panel)]);
+        } else {
+            state.SkipWithError("no such shop");
+            return;
+        }
+        scene.engine->Step(1);
+    }
+    drawFrames(state, scene, true);
+}
+BENCHMARK(BM_WindowPanelDrawnWhole)->DenseRange(-1, 3)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_WindowMainSceneFrame(benchmark::State& state) {
     WindowScene scene;

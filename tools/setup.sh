@@ -9,7 +9,7 @@ build_dir="$1"; build_type="$2"; shift 2
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev zlib1g-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev fonts-nanum ca-certificates openssl python3
 )

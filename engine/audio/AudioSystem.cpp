@@ -1,16 +1,17 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
+#include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int OUTPUT_CHANNELS = 2;
 constexpr int CHUNK_FRAMES = 1024;
-constexpr int EFFECT_GROUP = 1;
 
 std::atomic<bool> systemExists = false;
 
@@ -46,6 +46,19 @@ private:
     int saved_ = -1;
 };
 
+// The callback mixes with the device locked; the main thread holds this lock while it touches
+// the mixer.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
 }  // namespace
 
 AudioSystem::AudioSystem(const AudioOptions& options) : options_(options) {
@@ -66,17 +79,13 @@ AudioSystem::AudioSystem(const AudioOptions& options) : options_(options) {
                    "); the game runs silently");
         return;
     }
-    Mix_AllocateChannels(options_.musicChannels + options_.effectChannels);
-    Mix_ReserveChannels(options_.musicChannels);
-    Mix_GroupChannels(options_.musicChannels, options_.musicChannels + options_.effectChannels - 1, EFFECT_GROUP);
     musicChannelsInUse_.assign(size_t(options_.musicChannels), false);
     effectOwners_.assign(size_t(options_.effectChannels), 0);
 }
 
 AudioSystem::~AudioSystem() {
-    if (open_) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+    if (device_) {
+        SDL_CloseAudioDevice(device_);  // the callback has returned for good once this does
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     if (owner_) systemExists = false;
@@ -93,60 +102,82 @@ bool AudioSystem::Open(const std::string& driver, std::string& error) {
         error = label + ": " + SDL_GetError();
         return false;
     }
-    const bool mixerOpen = Mix_OpenAudio(options_.frequency, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, CHUNK_FRAMES) == 0;
+    SDL_AudioSpec wanted{}, obtained{};
+    wanted.freq = options_.frequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = OUTPUT_CHANNELS;
+    wanted.samples = CHUNK_FRAMES;
+    wanted.callback = &AudioSystem::Fill;
+    wanted.userdata = this;
+    // The mixer resamples every clip anyway, so it takes the device's own rate.
+    const SDL_AudioDeviceID device =
+        SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     quiet.reset();
-    if (!mixerOpen) {
-        error = label + ": " + Mix_GetError();
+    if (!device) {
+        error = label + ": " + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    mixer_ = std::make_unique<AudioMixer>(options_.musicChannels + options_.effectChannels, obtained.freq);
     const char* name = SDL_GetCurrentAudioDriver();
     driverName_ = name ? name : label;
-    open_ = true;
+    device_ = device;  // opened paused: nothing sounds yet
     return true;
 }
 
-std::shared_ptr<AudioClip> AudioSystem::Decode(std::span<const uint8_t> wav, const char* what) {
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
-    if (!chunk) {
-        Log::Error(std::string("Sound ") + what + " could not be decoded: " + Mix_GetError());
-        return std::shared_ptr<AudioClip>(new AudioClip(nullptr, 0));
-    }
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-    const float seconds = frameBytes > 0 && frequency > 0 ? float(chunk->alen) / frameBytes / frequency : 0;
-    return std::shared_ptr<AudioClip>(new AudioClip(chunk, seconds));
+void SDLCALL AudioSystem::Fill(void* system, Uint8* stream, int length) {
+    auto& self = *static_cast<AudioSystem*>(system);
+    self.mixer_->Mix({reinterpret_cast<int16_t*>(stream), size_t(length) / sizeof(int16_t)});
+    // SDL's device lock is recursive and held here, so the device may pause itself.
+    if (!self.mixer_->NeedsMixing()) SDL_PauseAudioDevice(self.device_, 1);
 }
 
+bool AudioSystem::IsMixing() const { return device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING; }
+
+void AudioSystem::PauseWhenIdle() { SDL_PauseAudioDevice(device_, mixer_->NeedsMixing() ? 0 : 1); }
+
 std::shared_ptr<AudioClip> AudioSystem::CreateClip(const PcmBuffer& pcm) {
-    if (!open_ || pcm.samples.empty() || pcm.channels < 1 || pcm.sampleRate < 1) {
-        return std::shared_ptr<AudioClip>(new AudioClip(nullptr, pcm.Seconds()));
+    if (!device_ || pcm.samples.empty() || pcm.sampleRate < 1) {
+        return std::shared_ptr<AudioClip>(new AudioClip(pcm.Seconds()));
     }
-    const std::vector<uint8_t> wav = pcm.EncodeWav();
-    return Decode(wav, "samples");
+    if (pcm.channels != 1 && pcm.channels != 2) {
+        Log::Error("Sound samples with " + std::to_string(pcm.channels) + " channels could not be played (only mono and stereo)");
+        return std::shared_ptr<AudioClip>(new AudioClip(pcm.Seconds()));
+    }
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    bytes->reserve(pcm.samples.size() * 2);
+    for (const float s : pcm.samples) {
+        const auto value = uint16_t(int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
+        bytes->push_back(uint8_t(value));
+        bytes->push_back(uint8_t(value >> 8));
+    }
+    ClipSamples samples{.bytes = std::move(bytes), .frames = pcm.Frames(), .channels = pcm.channels, .sampleRate = pcm.sampleRate};
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(samples), false));
+}
+
+std::shared_ptr<AudioClip> AudioSystem::Read(std::shared_ptr<const std::vector<uint8_t>> wav, bool streamed) {
+    std::string error;
+    std::optional<ClipSamples> samples = WavFile::Read(std::move(wav), error);
+    if (!samples) {
+        Log::Error(std::string(streamed ? "Music could not be read: " : "Sound file could not be decoded: ") + error);
+        return std::shared_ptr<AudioClip>(new AudioClip(0));
+    }
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(*samples), streamed));
 }
 
 std::shared_ptr<AudioClip> AudioSystem::LoadWav(std::span<const uint8_t> bytes) {
-    if (!open_) return std::shared_ptr<AudioClip>(new AudioClip(nullptr, 0));
-    return Decode(bytes, "file");
+    if (!device_) return std::shared_ptr<AudioClip>(new AudioClip(0));
+    return Read(std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end()), false);
 }
 
 std::shared_ptr<AudioClip> AudioSystem::StreamWav(std::shared_ptr<const std::vector<uint8_t>> wav) {
-    if (!open_ || !wav || wav->empty()) return std::shared_ptr<AudioClip>(new AudioClip(nullptr, 0));
-    Mix_Music* music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(wav->data(), int(wav->size())), MUS_WAV, 1);
-    if (!music) {
-        Log::Error(std::string("Music could not be read: ") + Mix_GetError());
-        return std::shared_ptr<AudioClip>(new AudioClip(nullptr, 0));
-    }
-    const float seconds = float(std::max(Mix_MusicDuration(music), 0.0));
-    return std::shared_ptr<AudioClip>(new AudioClip(music, std::move(wav), seconds));
+    if (!device_ || !wav || wav->empty()) return std::shared_ptr<AudioClip>(new AudioClip(0));
+    return Read(std::move(wav), true);
 }
 
 std::unique_ptr<MusicSource> AudioSystem::CreateMusicSource() {
     int channel = -1;
-    if (open_) {
+    if (device_) {
         auto free = std::find(musicChannelsInUse_.begin(), musicChannelsInUse_.end(), false);
         if (free == musicChannelsInUse_.end()) {
             Log::Error("Every music channel is taken; this music source stays silent");
@@ -159,35 +190,57 @@ std::unique_ptr<MusicSource> AudioSystem::CreateMusicSource() {
 }
 
 std::unique_ptr<EffectSource> AudioSystem::CreateEffectSource() {
-    return std::unique_ptr<EffectSource>(new EffectSource(open_ ? this : nullptr, nextEffectOwner_++));
+    return std::unique_ptr<EffectSource>(new EffectSource(device_ ? this : nullptr, nextEffectOwner_++));
+}
+
+void AudioSystem::StartVoice(int voice, const AudioClip& clip, float volume, bool loop) {
+    DeviceLock lock(device_);
+    mixer_->Start(voice, clip.Samples(), volume, loop);
+    PauseWhenIdle();
+}
+
+void AudioSystem::HaltVoice(int voice) {
+    DeviceLock lock(device_);
+    mixer_->Halt(voice);
+    PauseWhenIdle();
+}
+
+void AudioSystem::SetVoiceVolume(int voice, float volume) {
+    DeviceLock lock(device_);
+    mixer_->SetVolume(voice, volume);
+    PauseWhenIdle();
+}
+
+bool AudioSystem::IsVoicePlaying(int voice) const {
+    DeviceLock lock(device_);
+    return mixer_->IsPlaying(voice);
 }
 
 void AudioSystem::PlayEffect(int owner, const AudioClip& clip, float volume) {
-    if (!open_ || !clip.Chunk()) return;
+    if (!device_ || !clip.IsPlayable()) return;
     const int first = options_.musicChannels;
-    int channel = -1;
-    for (int i = 0; i < options_.effectChannels && channel < 0; ++i) {
-        if (!Mix_Playing(first + i)) channel = first + i;
-    }
-    if (channel < 0) channel = Mix_GroupOldest(EFFECT_GROUP);
-    if (channel < first) return;
-    Mix_HaltChannel(channel);
-    Mix_Volume(channel, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
-    if (Mix_PlayChannel(channel, clip.Chunk(), 0) == channel) effectOwners_[size_t(channel - first)] = owner;
+    DeviceLock lock(device_);
+    const int voice = mixer_->FreeOrOldest(first, options_.effectChannels);
+    mixer_->Start(voice, clip.Samples(), volume, false);
+    effectOwners_[size_t(voice - first)] = owner;
+    PauseWhenIdle();
 }
 
 void AudioSystem::StopEffects(int owner) {
+    DeviceLock lock(device_);
     for (size_t i = 0; i < effectOwners_.size(); ++i) {
         if (effectOwners_[i] != owner) continue;
-        Mix_HaltChannel(options_.musicChannels + int(i));
+        mixer_->Halt(options_.musicChannels + int(i));
         effectOwners_[i] = 0;
     }
+    PauseWhenIdle();
 }
 
 int AudioSystem::PlayingEffects(int owner) const {
+    DeviceLock lock(device_);
     int playing = 0;
     for (size_t i = 0; i < effectOwners_.size(); ++i) {
-        playing += effectOwners_[i] == owner && Mix_Playing(options_.musicChannels + int(i));
+        playing += effectOwners_[i] == owner && mixer_->IsPlaying(options_.musicChannels + int(i));
     }
     return playing;
 }

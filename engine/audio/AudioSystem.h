@@ -1,13 +1,18 @@
 #pragma once
-// The sound device and mixer. Opening never fails: when the device cannot be
-// opened the dummy driver is tried, and failing that the game runs silently;
-// each case is logged once. One AudioSystem at a time (a second one is silent).
+// The sound device and our mixer (AudioMixer) on it. Opening never fails: when the device
+// cannot be opened the dummy driver is tried, and failing that the game runs silently; each
+// case is logged once. One AudioSystem at a time (a second one is silent). Everything here is
+// called on the main thread; the device's callback mixes, and both sides share the mixer only
+// with the device locked. When nothing sounds the device is paused, so no silence is mixed.
+#include <SDL_audio.h>
+
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/EffectSource.h"
 #include "engine/audio/MusicSource.h"
 #include "engine/audio/PcmBuffer.h"
@@ -29,16 +34,18 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    bool IsSilent() const { return !open_; }
+    bool IsSilent() const { return !device_; }
     // The audio driver in use ("pulseaudio", "dummy", …); empty when silent.
     const std::string& DriverName() const { return driverName_; }
+    // False while the device is paused: no effect plays and the music is stopped or muted.
+    bool IsMixing() const;
 
     // Never null: a clip that cannot be made (or any clip while silent) is
     // silent. A bad WAV is logged.
     std::shared_ptr<AudioClip> CreateClip(const PcmBuffer& pcm);
     std::shared_ptr<AudioClip> LoadWav(std::span<const uint8_t> bytes);
-    // Music: a clip that streams from the WAV bytes as it plays (converted to the device's
-    // rate on the way) instead of being decoded whole. One streamed clip sounds at a time.
+    // Music: a clip that reads the WAV bytes where they lie as it plays, resampled to the
+    // device's rate on the way, instead of copying them. One streamed clip sounds at a time.
     std::shared_ptr<AudioClip> StreamWav(std::shared_ptr<const std::vector<uint8_t>> wav);
 
     // Sources must not outlive the system.
@@ -48,21 +55,30 @@ public:
 private:
     friend class EffectSource;
     friend class MusicSource;
+    static void SDLCALL Fill(void* system, Uint8* stream, int length);
     bool Open(const std::string& driver, std::string& error);
-    std::shared_ptr<AudioClip> Decode(std::span<const uint8_t> wav, const char* what);
+    std::shared_ptr<AudioClip> Read(std::shared_ptr<const std::vector<uint8_t>> wav, bool streamed);
     void ReleaseMusicChannel(int channel) { musicChannelsInUse_[size_t(channel)] = false; }
-    // The music source whose streamed clip the mixer plays, or last played.
+    // The music source whose streamed clip plays, or last played.
     MusicSource* streamOwner_ = nullptr;
+    // What the sources do to their voices (music channels come first), with the device locked.
+    void StartVoice(int voice, const AudioClip& clip, float volume, bool loop);
+    void HaltVoice(int voice);
+    void SetVoiceVolume(int voice, float volume);
+    bool IsVoicePlaying(int voice) const;
     // Plays on a free effect channel, or in place of the oldest effect.
     void PlayEffect(int owner, const AudioClip& clip, float volume);
     void StopEffects(int owner);
     int PlayingEffects(int owner) const;
+    // Runs the device while the mixer has something to do; called with the device locked.
+    void PauseWhenIdle();
 
     AudioOptions options_;
-    bool open_ = false;
+    SDL_AudioDeviceID device_ = 0;
     bool owner_ = false;  // this is the one system of the process
     std::string driverName_;
-    std::vector<bool> musicChannelsInUse_;  // music channels come first
+    std::unique_ptr<AudioMixer> mixer_;
+    std::vector<bool> musicChannelsInUse_;
     int nextEffectOwner_ = 1;
     std::vector<int> effectOwners_;  // by effect channel: the source that last played there
 };

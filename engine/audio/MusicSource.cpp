@@ -1,7 +1,5 @@
 #include "engine/audio/MusicSource.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 
 #include "engine/audio/AudioSystem.h"
@@ -19,28 +17,22 @@ void MusicSource::Play(std::shared_ptr<AudioClip> clip, bool loop) {
     Stop();
     clip_ = std::move(clip);
     if (channel_ < 0 || !clip_ || !clip_->IsPlayable()) return;
-    if (clip_->IsStreamed()) system_->streamOwner_ = this;
-    ApplyVolume();
     if (clip_->IsStreamed()) {
-        Mix_PlayMusic(clip_->Music(), loop ? -1 : 1);
-    } else {
-        Mix_PlayChannel(channel_, clip_->Chunk(), loop ? -1 : 0);
+        // One stream at a time: the newest source to play one takes it over.
+        MusicSource* previous = system_->streamOwner_;
+        if (previous && previous != this && previous->clip_ && previous->clip_->IsStreamed()) previous->Stop();
+        system_->streamOwner_ = this;
     }
+    system_->StartVoice(channel_, *clip_, muted_ ? 0 : volume_, loop);
 }
 
 void MusicSource::Stop() {
-    if (channel_ < 0) return;
-    Mix_HaltChannel(channel_);
-    if (OwnsStream()) Mix_HaltMusic();
+    if (channel_ >= 0) system_->HaltVoice(channel_);
 }
 
 bool MusicSource::OwnsStream() const { return channel_ >= 0 && system_->streamOwner_ == this; }
 
-bool MusicSource::IsPlaying() const {
-    if (channel_ < 0 || !clip_) return false;
-    if (clip_->IsStreamed()) return OwnsStream() && Mix_PlayingMusic() != 0;
-    return Mix_Playing(channel_) != 0;
-}
+bool MusicSource::IsPlaying() const { return channel_ >= 0 && clip_ && system_->IsVoicePlaying(channel_); }
 
 void MusicSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -53,10 +45,7 @@ void MusicSource::SetMuted(bool muted) {
 }
 
 void MusicSource::ApplyVolume() {
-    if (channel_ < 0) return;
-    const int volume = muted_ ? 0 : int(volume_ * MIX_MAX_VOLUME + 0.5f);
-    Mix_Volume(channel_, volume);
-    if (OwnsStream()) Mix_VolumeMusic(volume);
+    if (channel_ >= 0) system_->SetVoiceVolume(channel_, muted_ ? 0 : volume_);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-// Plays one clip at a time, looped by default: background music. A decoded clip plays on the
-// source's own mixer channel; a streamed one on the mixer's one music stream, which the newest
-// source to play a streamed clip takes over. Muting keeps the music running, inaudible.
+// Plays one clip at a time, looped by default: background music, on the source's own mixer
+// voice. One streamed clip sounds at a time: the newest source to play one stops the one
+// before. Muting keeps the music's place; the device pauses meanwhile if nothing else sounds.
 #include <memory>
 
 #include "engine/audio/AudioClip.h"

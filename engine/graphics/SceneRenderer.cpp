@@ -96,6 +96,17 @@ void SceneRenderer::ForgetArt(const std::string& key) {
     art_.erase(found);
 }
 
+void SceneRenderer::ForgetUnusedArt(std::string_view prefix) {
+    for (auto it = art_.lower_bound(std::string(prefix)); it != art_.end() && it->first.starts_with(prefix);) {
+        if (it->second.use_count() > 1) {
+            ++it;
+            continue;
+        }
+        if (it->second) tints_.Forget(*it->second);
+        it = art_.erase(it);
+    }
+}
+
 void SceneRenderer::OnRender() {
     DrawFrame(Engine::Instance().scene());
     renderer_.Present();

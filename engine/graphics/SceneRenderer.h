@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -60,6 +61,9 @@ public:
                                        TextureFilter filter = TextureFilter::Linear);
     // Lets go of a texture made by Art: it goes once nothing else holds it, and the key draws anew.
     void ForgetArt(const std::string& key);
+    // Lets go of the textures made by Art under keys starting with `prefix` that nothing but this
+    // holds: pictures shown only now and then, so that one still shown is never drawn twice.
+    void ForgetUnusedArt(std::string_view prefix);
     const TintCache& tints() const { return tints_; }
     // A soft round white dot: the default look of particles.
     const Sprite& SoftDot() const { return dot_; }

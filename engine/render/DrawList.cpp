@@ -308,11 +308,13 @@ void DrawList::ShownWithin(const SDL_Rect& area, std::vector<Shown>& shown) cons
         if (part.w <= 0 || part.h <= 0) continue;
         const Covers::Left left = covers.Uncovered(part);
         if (left.count == 0) continue;
-        // Drawn piece by piece when that spares pixels enough for the extra draws.
+        // Drawn piece by piece, each through its own clip, when that spares pixels enough for the
+        // extra draws and their clips.
         int64_t inPieces = 0;
         for (int p = 0; p < std::min(left.count, Covers::Left::MOST); ++p) inPieces += DirtyArea::PixelsOf(left.pieces[size_t(p)]);
         const bool apart = left.count > 1 && left.count <= Covers::Left::MOST &&
-                           inPieces + (left.count - 1) * DRAW_COST_PIXELS < DirtyArea::PixelsOf(left.around);
+                           inPieces + (left.count - 1) * (DRAW_COST_PIXELS + CLIP_COST_PIXELS) <
+                               DirtyArea::PixelsOf(left.around);
         for (int p = apart ? left.count : 1; p-- > 0;) {
             shown.push_back({uint32_t(i), apart ? left.pieces[size_t(p)] : left.around, apart});
         }

@@ -14,9 +14,6 @@ namespace {
 
 constexpr int DEFAULT_WINDOW_HEIGHT = 800;
 constexpr float DISPLAY_SHARE = 0.9f;  // of the usable display height, at most
-// A draw is clipped to what later draws leave of it when that spares more pixels than this (a
-// clip's change costs a little, so draws that share one keep it).
-constexpr int64_t NARROWING_PIXELS = 2048;
 
 uint8_t toByte(float channel) { return Color32::ToByte(channel); }
 
@@ -548,38 +545,55 @@ void Renderer::Replay(const DrawList& list, const SDL_Rect* area) {
     SDL_RenderSetViewport(renderer, nullptr);
     const SDL_Rect whole{0, 0, targetSize_.x, targetSize_.y};
     list.ShownWithin(area ? *area : whole, shownPieces_);
-    SDL_Rect clip{0, 0, -1, -1};
-    bool first = true;
-    const Texture* lastTexture = nullptr;
-    ++report_.rectangles;
-    for (const DrawList::Shown& shown : shownPieces_) {
+    calls_.clear();
+    callPieces_.clear();
+    for (uint32_t p = 0; p < shownPieces_.size(); ++p) {
+        const DrawList::Shown& shown = shownPieces_[p];
         const DrawCommand& command = list.Commands()[shown.place];
-        const bool isFirst = std::exchange(first, false);
         // Narrowed to what later draws leave of it where that spares many pixels; otherwise a
         // clip shared with its neighbours, which need not change from draw to draw.
         const SDL_Rect reach = area ? DirtyArea::Intersection(command.clip, *area) : command.clip;
         const SDL_Rect spans = area ? DirtyArea::Intersection(command.bounds, *area) : command.bounds;
         const bool narrow =
-            shown.piece || DirtyArea::PixelsOf(spans) - DirtyArea::PixelsOf(shown.part) > NARROWING_PIXELS;
+            shown.piece || DirtyArea::PixelsOf(spans) - DirtyArea::PixelsOf(shown.part) > DrawList::CLIP_COST_PIXELS;
         const SDL_Rect scissor = narrow ? shown.part : reach;
         if (scissor.w <= 0 || scissor.h <= 0) continue;
-        if (!SDL_RectEquals(&scissor, &clip)) {
-            clip = scissor;
+        CallBatcher::Call call;
+        call.texture = command.kind == DrawCommand::Kind::Fill ? nullptr : command.texture.get();
+        call.blend = command.kind == DrawCommand::Kind::Triangles || command.blend;
+        call.clip = scissor;
+        call.reach = DirtyArea::Intersection(command.bounds, scissor);
+        // The cheapest way to fill everything is a clear, which no draw joins.
+        call.alone = p == 0 && !area && !narrow && command.kind == DrawCommand::Kind::Fill && !command.blend &&
+                     command.destination.x <= 0 && command.destination.y <= 0 &&
+                     command.destination.w >= float(targetSize_.x) && command.destination.h >= float(targetSize_.y);
+        if (call.alone) call.reach = whole;
+        calls_.push_back(call);
+        callPieces_.push_back(p);
+    }
+    batcher_.Group(calls_, callOrder_);
+    SDL_Rect clip{0, 0, -1, -1};
+    const CallBatcher::Call* last = nullptr;
+    ++report_.rectangles;
+    for (const uint32_t at : callOrder_) {
+        const CallBatcher::Call& call = calls_[at];
+        const DrawCommand& command = list.Commands()[shownPieces_[callPieces_[at]].place];
+        if (!SDL_RectEquals(&call.clip, &clip)) {
+            clip = call.clip;
             SDL_RenderSetClipRect(renderer, &clip);
         }
         ++report_.drawn;
-        report_.pixels += DirtyArea::PixelsOf(DirtyArea::Intersection(command.bounds, scissor));
-        if (command.texture.get() != lastTexture) ++report_.textureChanges;
-        lastTexture = command.texture.get();
+        report_.pixels += DirtyArea::PixelsOf(call.reach);
+        if (!last || call.texture != last->texture) ++report_.textureChanges;
+        if (!last || call.texture != last->texture || call.blend != last->blend || !SDL_RectEquals(&call.clip, &last->clip)) {
+            ++report_.setUps;
+        }
+        last = &call;
         switch (command.kind) {
             case DrawCommand::Kind::Fill: {
                 SDL_SetRenderDrawColor(renderer, command.colour.r, command.colour.g, command.colour.b, command.colour.a);
-                const bool wholeTarget = isFirst && !area && !narrow && !command.blend && command.destination.x <= 0 &&
-                                         command.destination.y <= 0 &&
-                                         command.destination.w >= float(targetSize_.x) &&
-                                         command.destination.h >= float(targetSize_.y);
-                if (wholeTarget) {
-                    SDL_RenderClear(renderer);  // the cheapest way to fill everything
+                if (call.alone) {
+                    SDL_RenderClear(renderer);
                     break;
                 }
                 SDL_SetRenderDrawBlendMode(renderer, command.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

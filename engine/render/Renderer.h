@@ -22,6 +22,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Color32.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/CallBatcher.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -119,6 +120,7 @@ public:
         bool whole = false;     // the whole frame was drawn
         int64_t pixels = 0;     // what the draw calls covered, inside their clips
         size_t textureChanges = 0;  // draw calls whose texture differs from the call before's
+        size_t setUps = 0;  // draw calls whose texture, blend or clip differs from the call before's
     };
     const PresentReport& LastPresent() const { return report_; }
     // The last frame shown in a window, its hidden draws left out.
@@ -192,7 +194,12 @@ private:
     bool keepsBackBuffer_ = false;
     bool truncatesDestinations_ = false;  // the software renderer drops a destination's fractions
     bool redrawAll_ = true;    // the window does not hold shown_'s picture
-    std::vector<DrawList::Shown> shownPieces_;  // Replay's, kept to spare an allocation a rectangle
+    // Replay's, kept to spare allocations a rectangle: what is drawn, its calls and their order.
+    std::vector<DrawList::Shown> shownPieces_;
+    std::vector<CallBatcher::Call> calls_;
+    std::vector<uint32_t> callPieces_;  // of each call, in shownPieces_
+    std::vector<uint32_t> callOrder_;
+    CallBatcher batcher_;
     PresentReport report_;
 };
 

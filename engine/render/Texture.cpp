@@ -60,6 +60,14 @@ SDL_Rect Texture::OpaquePart(const SDL_Rect& texels) const {
     return {left, top, right - left, bottom - top};
 }
 
+size_t Texture::StoredPixels(int width, int height) {
+    if (width <= 0 || height <= 0) return 0;
+    constexpr size_t ROW_PIXELS = 16, BLOCK_ROWS = 4;
+    const size_t w = (size_t(width) + ROW_PIXELS - 1) / ROW_PIXELS * ROW_PIXELS;
+    const size_t h = (size_t(height) + BLOCK_ROWS - 1) / BLOCK_ROWS * BLOCK_ROWS;
+    return w * h;
+}
+
 SDL_Rect Texture::Seen() const {
     return seen_.value_or(SDL_Rect{0, 0, width_, height_});
 }

@@ -4,6 +4,7 @@
 // does nothing).
 #include <SDL_rect.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -32,6 +33,10 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // The pixels a window's renderer keeps for it: llvmpipe stores a texture in blocks of four
+    // rows, each row a whole number of 64-byte cache lines (16 pixels), so a small text of
+    // 20×13 pixels takes 32×16.
+    static size_t StoredPixels(int width, int height);
     TextureFilter Filter() const { return filter_; }
     void SetFilter(TextureFilter filter);
     SDL_Texture* Handle() const { return texture_; }

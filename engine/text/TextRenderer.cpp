@@ -38,7 +38,7 @@ const std::shared_ptr<Texture>& TextRenderer::RunTexture(const TextRun& run, int
     if (TTF_Font* face = font_.Face(run.size, run.fontStyle, outline)) {
         if (SDL_Surface* surface = TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255})) {
             texture = renderer_.CreateTexture(surface, TextureFilter::Linear);
-            pixels = size_t(surface->w) * surface->h;
+            pixels = Texture::StoredPixels(surface->w, surface->h);
             SDL_FreeSurface(surface);
         }
     }

@@ -31,12 +31,15 @@ struct TextEffects {
 class TextRenderer {
 public:
     // A counter that changes leaves a new texture behind at every change, so the bound is what
-    // the cache holds in a long session (a window's textures live in the process's memory). The
-    // most one frame drew in a long autoplay (every shop and the book) was about 70 textures and
-    // 300,000 pixels: a quarter of the pixel bound, so a frame never evicts its own texts; what
-    // is evicted is mostly counters' old values, and re-rendering a text costs about 20 us.
+    // the cache holds in a long session (a window's textures live in the process's memory).
+    // Pixels are counted as the window's renderer stores them (Texture::StoredPixels), a fifth
+    // more than the texts' own. The fullest frames (a shop or the book open) draw 40-50 textures
+    // of 140,000-210,000 such pixels, and the most one frame drew in a long autoplay was about
+    // 300,000 of the texts' own: well inside the bound, so a frame never evicts its own texts.
+    // What is evicted is mostly counters' old values; re-rendering a text costs about 20 us, and
+    // half of the 4 MB bound before rendered a fifth more texts (about ten a second in autoplay).
     static constexpr size_t MAX_CACHED_TEXTURES = 1024;
-    static constexpr size_t MAX_CACHED_PIXELS = 1024 * 1024;  // 4 MB of 32-bit pixels
+    static constexpr size_t MAX_CACHED_PIXELS = 512 * 1024;  // 2 MB of 32-bit pixels
     static constexpr size_t MAX_CACHED_LAYOUTS = 1024;
 
     struct Statistics {

@@ -104,6 +104,10 @@ engine::Sprite ArtLibrary::MonsterSprite(int stage) {
                  MonsterArt::PIXELS_PER_UNIT);
 }
 
+void ArtLibrary::ForgetUnusedMonsters() {
+    if (engine::SceneRenderer* scene = engine::SceneRenderer::Current()) scene->ForgetUnusedArt("art/monster/");
+}
+
 engine::Sprite ArtLibrary::IconSprite(Icon icon, IconBadge badge) {
     return Drawn("icon/" + std::string(IconArt::Name(icon)) + BadgeName(badge), [icon, badge] { return IconArt::Draw(icon, badge); },
                  {0.5f, 0.5f}, engine::Sprite::DEFAULT_PIXELS_PER_UNIT);

@@ -36,6 +36,8 @@ public:
     static int ItemCount();
     static engine::Sprite HeroSprite(int number);
     static engine::Sprite MonsterSprite(int stage);
+    // Lets go of the monster pictures nothing shows (the book's, once it closes; stages left behind).
+    static void ForgetUnusedMonsters();
     static engine::Sprite ItemSprite(const ItemProfile& item);
     // The item at an index of the catalog; empty beyond it.
     static engine::Sprite ItemSprite(int index);

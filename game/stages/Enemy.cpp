@@ -25,6 +25,7 @@ void Enemy::Awake() { breathing = gameObject().GetComponent<Breathing>(); }
 
 void Enemy::AssignMonsterProfile(const MonsterProfile& monster) {
     if (m_spriteRenderer) m_spriteRenderer->sprite = ArtLibrary::MonsterSprite(monster.Number);
+    ArtLibrary::ForgetUnusedMonsters();  // the stage before's, unless the book shows it
     SetName(LanguageManager::Instance->Get(monster.Name));
     int64_t health = monster.Health;
     const int32_t reborns = Game::Instance->rebornCount;

@@ -30,7 +30,9 @@ void MainSceneWarmUp::Update() {
         if (next_ < heroes) {
             ArtLibrary::HeroSprite(next_);
         } else if (next_ < monsters) {
-            ArtLibrary::MonsterSprite(next_ - heroes);
+            // The field shows the saved stage's monster; the book draws the others when it opens.
+            ArtLibrary::MonsterSprite(CloudManager::PersistentData.EnemyNumber);
+            next_ = monsters - 1;
         } else if (next_ < items) {
             ArtLibrary::ItemSprite(next_ - monsters);
         } else {

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the main scene's pictures while the title is shown, a few a frame, so that pressing
 // Start builds the field from pictures already made instead of stalling on them: the
-// background of the saved stage, then every hero, monster, item and icon (the shops and the
-// book show them all). Pictures live in the scene renderer for the whole run, so nothing is drawn
+// background of the saved stage, then every hero, item and icon (the shops and the book show
+// them all) and the saved stage's monster (the book draws the others when it opens). Pictures live in the scene renderer for the whole run, so nothing is drawn
 // twice. It starts once the title's sounds are made (SoundPreparation), so a frame does one or
 // the other.
 #include "engine/core/Component.h"
@@ -21,7 +21,7 @@ protected:
 
 private:
     bool started_ = false;
-    int next_ = 0;  // heroes first, then monsters, items and icons
+    int next_ = 0;  // heroes first, then monsters (one drawn), items and icons
     bool backgroundDrawn_ = false;
     bool done_ = false;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/art/ArtLibrary.h"
 #include "game/core/Game.h"
 #include "game/ui/EnemyCollectionItem.h"
 #include "game/ui/SoundManager.h"
@@ -45,6 +46,27 @@ void CollectionWindow::OnDestroy() {
 void CollectionWindow::Start() {
     BuildUnitCards();
     BuildEnemyCards();
+}
+
+void CollectionWindow::Update() {
+    // However the book was closed (its button, the back key, a panel over it).
+    if (!IsOpen()) {
+        if (m_monsterPictures > 0) HideMonsterPictures();
+        return;
+    }
+    ShowMonsterPictures(PICTURES_PER_FRAME);
+}
+
+void CollectionWindow::ShowMonsterPictures(size_t count) {
+    for (; count > 0 && m_monsterPictures < m_enemyItemIndexMapper.size(); --count) {
+        m_enemyItemIndexMapper[m_monsterPictures++]->ShowPicture();
+    }
+}
+
+void CollectionWindow::HideMonsterPictures() {
+    for (EnemyCollectionItem* card : m_enemyItemIndexMapper) card->HidePicture();
+    m_monsterPictures = 0;
+    ArtLibrary::ForgetUnusedMonsters();
 }
 
 void CollectionWindow::BuildUnitCards() {
@@ -96,6 +118,7 @@ void CollectionWindow::OpenEnemyCollection() {
 void CollectionWindow::ShowPage(bool heroes) {
     unitCollectionScrollView->SetActive(heroes);
     enemyCollectionScrollView->SetActive(!heroes);
+    if (!heroes) ShowMonsterPictures(m_enemyItemIndexMapper.size());
     if (unitTab) unitTab->color = heroes ? engine::Theme::PRIMARY : engine::Theme::NEUTRAL;
     if (enemyTab) enemyTab->color = heroes ? engine::Theme::NEUTRAL : engine::Theme::PRIMARY;
 }

@@ -3,7 +3,11 @@
 // per hero type and one per monster of the catalogs, found or not. The lists
 // are built when the scene starts and refilled card by card as heroes are
 // found, stages reached, a save applied or a REBORN done. Opening a page
-// scrolls to the highest card ever found on it.
+// scrolls to the highest card ever found on it. The monsters' pictures are
+// drawn only while the book is open (a few a frame from its opening, the rest
+// when their page is shown) and let go of when it closes: the book is seldom
+// open, and they are a hundred pictures.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +32,8 @@ class UnitCollectionItem;
 class CollectionWindow : public engine::Component {
 public:
     static inline CollectionWindow* Instance = nullptr;
+    // Monster pictures drawn a frame while the hero page is shown: about 2 ms.
+    static constexpr size_t PICTURES_PER_FRAME = 8;
 
     // Set in the scene.
     engine::ScrollRect* UnitScrollRect = nullptr;
@@ -67,9 +73,13 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    // Draws the pictures of up to `count` more monster cards, in the cards' order.
+    void ShowMonsterPictures(size_t count);
+    void HideMonsterPictures();
     void BuildUnitCards();
     void BuildEnemyCards();
     void ShowPage(bool heroes);
@@ -78,6 +88,7 @@ private:
     std::vector<EnemyCollectionItem*> m_enemyItemIndexMapper;
     int32_t lastCollectedUnit = 0;
     int32_t lastCollectedEnemy = 0;
+    size_t m_monsterPictures = 0;  // the first cards that show their pictures
 };
 
 }  // namespace game

@@ -23,9 +23,7 @@ std::string EnemyCollectionItem::StageLine(int32_t number) { return std::to_stri
 void EnemyCollectionItem::ApplyEnemyStatus(const MonsterProfile& monster) {
     m_enemyNumber = monster.Number;
     m_found = Game::Instance->MonsterProfiles[static_cast<size_t>(monster.Number)].Found;
-    const engine::Sprite sprite = ArtLibrary::MonsterSprite(monster.Number);
-    if (m_enemyImage) CollectionPicture::Show(*m_enemyImage, sprite, PictureSize(CollectionPicture::PixelSize(sprite)));
-
+    if (m_enemyImage) m_enemyImage->SetEnabled(m_pictureShown);
     if (m_found) {
         m_healthText->SetText(StageLine(monster.Number));
         nameText->SetText(LanguageManager::Instance->Get(monster.Name));
@@ -36,6 +34,21 @@ void EnemyCollectionItem::ApplyEnemyStatus(const MonsterProfile& monster) {
     if (m_enemyImage) m_enemyImage->color = m_found ? engine::Color::White() : engine::Color::Black();
     if (m_backSide) m_backSide->SetActive(!m_found);
     if (m_button) m_button->interactable = false;
+}
+
+void EnemyCollectionItem::ShowPicture() {
+    if (m_pictureShown || !m_enemyImage) return;
+    m_pictureShown = true;
+    const engine::Sprite sprite = ArtLibrary::MonsterSprite(m_enemyNumber);
+    CollectionPicture::Show(*m_enemyImage, sprite, PictureSize(CollectionPicture::PixelSize(sprite)));
+    m_enemyImage->SetEnabled(true);
+}
+
+void EnemyCollectionItem::HidePicture() {
+    if (!m_pictureShown) return;
+    m_pictureShown = false;
+    m_enemyImage->sprite = {};
+    m_enemyImage->SetEnabled(false);
 }
 
 }  // namespace game

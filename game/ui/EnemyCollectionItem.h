@@ -1,7 +1,8 @@
 #pragma once
 // A monster card of the collection book: the monster's picture, name and
 // stage once its stage has been reached; a black silhouette with "? ? ?" on
-// its back side before. Monster cards open nothing.
+// its back side before. Monster cards open nothing. The picture is there only
+// while the book asks for it (ShowPicture), so a closed book holds none.
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,11 @@ public:
     engine::GameObject* m_backSide = nullptr;
 
     void ApplyEnemyStatus(const MonsterProfile& monster);
+    // Draws the monster's picture on the card (once: it stays until HidePicture).
+    void ShowPicture();
+    // Takes the picture off the card, which then draws none.
+    void HidePicture();
+    bool HasPicture() const { return m_pictureShown; }
 
     // The picture's size for a sprite of this many pixels.
     static engine::Vector2 PictureSize(engine::Vector2 spritePixels);
@@ -45,6 +51,7 @@ public:
 private:
     int32_t m_enemyNumber = 0;
     bool m_found = false;
+    bool m_pictureShown = false;
 };
 
 }  // namespace game

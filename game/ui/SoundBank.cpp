@@ -193,14 +193,16 @@ PcmBuffer SoundBank::MakeEffect(Effect effect, int variant) {
 
 std::string_view SoundBank::Name(Effect effect) { return NAMES[size_t(effect)]; }
 
-const PcmBuffer& SoundBank::EffectSamples(Effect effect, int variant) {
-    static std::map<std::pair<int, int>, PcmBuffer> made;
+std::shared_ptr<engine::AudioClip> SoundBank::EffectClip(engine::AudioSystem& audio, Effect effect, int variant) {
+    // Clips are samples only, so one made for any system plays on every other.
+    static std::map<std::pair<int, int>, std::shared_ptr<engine::AudioClip>> made;
     const int kind = effect == Effect::Attack    ? std::clamp(variant, 0, ATTACK_VARIANTS - 1)
                      : effect == Effect::Combine ? std::clamp(variant, 0, COMBINE_VARIANTS - 1)
                                                  : 0;
+    if (audio.IsSilent()) return audio.CreateClip(MakeEffect(effect, kind));
     const auto key = std::make_pair(int(effect), kind);
     auto found = made.find(key);
-    if (found == made.end()) found = made.emplace(key, MakeEffect(effect, kind)).first;
+    if (found == made.end()) found = made.emplace(key, audio.CreateClip(MakeEffect(effect, kind))).first;
     return found->second;
 }
 
@@ -277,7 +279,7 @@ void SoundBank::LoadInto(SoundManager& sound, engine::AudioSystem& audio, const 
             target = nullptr;
             preparation.AddEffect(target, effect, variant);
         } else {
-            target = audio.CreateClip(EffectSamples(effect, variant));
+            target = EffectClip(audio, effect, variant);
         }
     };
     clip(sound.spawnSound, Effect::Spawn);

@@ -15,6 +15,7 @@
 #include "engine/audio/PcmBuffer.h"
 
 namespace engine {
+class AudioClip;
 class AudioSystem;
 }
 
@@ -47,9 +48,10 @@ public:
     // sounds at once and the others over its first frames (until then they are unset).
     static void LoadInto(SoundManager& sound, engine::AudioSystem& audio, const std::filesystem::path& contentFolder);
 
-    // The samples of an effect (for attacks and merges, one of the variants), made once and kept.
-    static const engine::PcmBuffer& EffectSamples(Effect effect, int variant = 0);
-    // The same, made anew each call.
+    // An effect's clip (for attacks and merges, one of the variants), made once and kept as
+    // 16-bit samples that every scene's clips share; anew each time while the system is silent.
+    static std::shared_ptr<engine::AudioClip> EffectClip(engine::AudioSystem& audio, Effect effect, int variant = 0);
+    // The samples of an effect, made anew each call.
     static engine::PcmBuffer MakeEffect(Effect effect, int variant = 0);
     using Wav = std::shared_ptr<const std::vector<uint8_t>>;
     // Renders more of a loop of the content folder (about `sampleBudget` voice samples; 0: all

@@ -38,7 +38,7 @@ void SoundPreparation::Update() {
     const size_t effects = std::min(effects_.size(), size_t(EFFECTS_PER_FRAME));
     for (size_t i = 0; i < effects; ++i) {
         const PendingEffect& pending = effects_[i];
-        *pending.target = audio_.CreateClip(SoundBank::EffectSamples(pending.effect, pending.variant));
+        *pending.target = SoundBank::EffectClip(audio_, pending.effect, pending.variant);
     }
     effects_.erase(effects_.begin(), effects_.begin() + std::ptrdiff_t(effects));
     if (!musicFiles_.empty()) SoundBank::PrepareMusic(contentFolder_, musicFiles_.front(), SoundBank::MUSIC_SAMPLES_PER_FRAME);

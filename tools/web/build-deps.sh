@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the libraries of the web version (SDL2, SDL2_ttf with FreeType and HarfBuzz, SDL2_mixer
-# for WAV, SDL2_image for PNG, SQLite, nlohmann-json) from Debian's source packages with emcc,
+# Builds the libraries of the web version (SDL2, SDL2_ttf with FreeType and HarfBuzz,
+# SDL2_image for PNG, SQLite, nlohmann-json) from Debian's source packages with emcc,
 # into a cache outside the clone keyed by the versions, so only the first run pays for them.
 # Prints the folder of the built libraries (include/ and lib/) on stdout.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-sources=(libsdl2 freetype harfbuzz libsdl2-ttf libsdl2-mixer libsdl2-image sqlite3 nlohmann-json3)
+sources=(libsdl2 freetype harfbuzz libsdl2-ttf libsdl2-image sqlite3 nlohmann-json3)
 "$root/tools/web/install-packages.sh" >&2
 
 # The key: the compiler, each source package's version and this script, so a change of any
@@ -80,11 +80,6 @@ ttf="$(dir libsdl2-ttf)"
 extra=("${sdlflags[@]}" -I"$stage/include/freetype2" -I"$stage/include/harfbuzz" -DTTF_USE_HARFBUZZ=1)
 archive SDL2_ttf "$ttf/SDL_ttf.c"
 cp "$ttf/SDL_ttf.h" "$stage/include/SDL2/"
-
-mixer="$(dir libsdl2-mixer)"
-extra=("${sdlflags[@]}" -I"$mixer/include" -I"$mixer/src" -I"$mixer/src/codecs" -DMUSIC_WAV)
-archive SDL2_mixer "$mixer"/src/*.c "$mixer"/src/codecs/*.c
-cp "$mixer/include/SDL_mixer.h" "$stage/include/SDL2/"
 
 image="$(dir libsdl2-image)"
 extra=("${sdlflags[@]}" -DLOAD_PNG -DUSE_STBIMAGE -DSDL_IMAGE_SAVE_PNG=1)

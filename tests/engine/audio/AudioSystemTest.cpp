@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -76,7 +76,7 @@ TEST(AudioSystemTest, MusicLoopsStopsAndMutes) {
     }
 }
 
-// Music streams from its WAV bytes at their own rate; the mixer has one stream, which the newest
+// Music streams from its WAV bytes at their own rate; one stream sounds at a time, which the newest
 // source to play a streamed clip takes, and a source's decoded clip leaves the stream alone.
 TEST(AudioSystemTest, StreamedMusicLoopsAndTheNewestSourceTakesTheStream) {
     AudioSystem audio;
@@ -102,8 +102,10 @@ TEST(AudioSystemTest, StreamedMusicLoopsAndTheNewestSourceTakesTheStream) {
     music->Play(audio.CreateClip(Synth::Tone(Waveform::Sine, 440, 1)));
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_TRUE(next->IsPlaying()) << "a decoded clip plays beside the stream";
+    music->Stop();
+    EXPECT_TRUE(audio.IsMixing());
     next.reset();
-    EXPECT_FALSE(Mix_PlayingMusic()) << "the stream stops with its source";
+    EXPECT_FALSE(audio.IsMixing()) << "the stream stops with its source";
 
     EXPECT_FALSE(audio.StreamWav(std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{'R', 'I', 'F', 'F'}))
                      ->IsPlayable());
@@ -121,6 +123,36 @@ TEST(AudioSystemTest, DecodesWavBytesAndSurvivesBadOnes) {
     auto effects = audio.CreateEffectSource();
     effects->PlayOneShot(*bad);
     EXPECT_EQ(effects->PlayingCount(), 0);
+}
+
+// Nothing is mixed while nothing can be heard: the device pauses with no effect playing and the
+// music stopped or muted, and runs again as soon as something sounds.
+TEST(AudioSystemTest, PausesTheDeviceWhileNothingSounds) {
+    AudioSystem audio;
+    EXPECT_FALSE(audio.IsMixing()) << "nothing plays yet";
+    auto music = audio.CreateMusicSource();
+    music->Play(audio.CreateClip(Synth::Tone(Waveform::Sine, 440, 1)));
+    EXPECT_TRUE(audio.IsMixing());
+    music->SetMuted(true);
+    EXPECT_FALSE(audio.IsMixing()) << "muted music mixes no silence";
+    EXPECT_TRUE(music->IsPlaying()) << "and keeps its place";
+
+    auto effects = audio.CreateEffectSource();
+    const auto blip = audio.CreateClip(Synth::Tone(Waveform::Square, 880, 0.3f));
+    effects->PlayOneShot(*blip);
+    EXPECT_TRUE(audio.IsMixing()) << "an effect plays over muted music";
+    for (int wait = 0; wait < 500 && audio.IsMixing(); ++wait) SDL_Delay(10);
+    EXPECT_FALSE(audio.IsMixing()) << "the device pauses itself once the effect is over";
+    EXPECT_EQ(effects->PlayingCount(), 0);
+
+    effects->PlayOneShot(*blip, 0);
+    EXPECT_TRUE(audio.IsMixing()) << "an inaudible one-shot still runs to its end";
+    effects->StopAll();
+    EXPECT_FALSE(audio.IsMixing());
+    music->SetMuted(false);
+    EXPECT_TRUE(audio.IsMixing());
+    music->Stop();
+    EXPECT_FALSE(audio.IsMixing());
 }
 
 TEST(AudioSystemTest, FallsBackToTheDummyDriver) {

@@ -418,6 +418,47 @@ TEST(WindowedRendererPartsTest, ADrawnPartShowsWhatTheWholeFrameDrawnAgainShows)
     EXPECT_GT(hidden, 60u) << "the squares under the panel are left out";
 }
 
+TEST(WindowedRendererGroupingTest, GroupedDrawsShowWhatTheRecordedOrderShows) {
+    // Rows of three pictures and coloured chips, some overlapping their neighbours, drawn in a window
+    // (calls of one set-up grouped) and headless (each draw at once, in order): the same pixels.
+    // At the frame's own size, unscaled, where both are the same software rasteriser.
+    auto window = Renderer::CreateWindowed({.title = "test", .width = 720, .height = 1280});
+    auto headless = Renderer::CreateHeadless();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(headless, nullptr);
+    auto picture = [](Color32 colour) {
+        PixelCanvas canvas(40, 40);
+        canvas.FillCircle({20, 20}, 19, colour);
+        return canvas;
+    };
+    const std::array<PixelCanvas, 3> pictures{picture(Color32(200, 60, 60)), picture(Color32(60, 200, 60)),
+                                              picture(Color32(60, 60, 200, 180))};
+    auto frame = [&](Renderer& renderer) {
+        std::array<std::shared_ptr<Texture>, 3> textures;
+        for (size_t i = 0; i < textures.size(); ++i) textures[i] = renderer.CreateTexture(pictures[i], TextureFilter::Nearest);
+        renderer.Clear(Color(0.1f, 0.1f, 0.2f));
+        for (int row = 0; row < 20; ++row) {
+            const float y = 20 + 60.0f * float(row), overlap = row % 3 == 0 ? 45 : 0;
+            for (int i = 0; i < 9; ++i) {
+                renderer.Draw(*textures[size_t(i % 3)], {0, 0, 40, 40}, {20 + 70.0f * float(i) - overlap * float(i % 2), y, 40, 40});
+            }
+            renderer.FillRect({650, y, 30, 10}, Color(1, 1, 0, row % 2 ? 1.0f : 0.5f));
+            if (row == 10) renderer.PushClipRect({0, 0, 360, 1280});
+        }
+        renderer.PopClipRect();
+        renderer.Present();
+    };
+    frame(*headless);
+    window->CaptureNextFrame();
+    frame(*window);
+    EXPECT_LT(window->LastPresent().setUps * 3, window->LastPresent().drawn) << "the rows' pictures are grouped";
+    size_t differ = 0;
+    for (int y = 0; y < 1280; ++y) {
+        for (int x = 0; x < 720; ++x) differ += !(window->ReadPixel(x, y) == headless->ReadPixel(x, y));
+    }
+    EXPECT_EQ(differ, 0u);
+}
+
 TEST_F(WindowedRendererTest, MapsWindowPointsToReferenceCoordinates) {
     const Vector2 topLeft = renderer->WindowToReference({(WIDTH - SHOWN_WIDTH) / 2, 0});
     const Vector2 bottomRight = renderer->WindowToReference({(WIDTH + SHOWN_WIDTH) / 2, HEIGHT});
@@ -436,6 +477,17 @@ TEST(WindowedRendererLifetimeTest, ReleasesTheVideoSystemWithTheWindow) {
 
 }  // namespace
 // Bars and frame together cover a tall phone's screen, and a wide window's, exactly once.
+// A window's renderer keeps rows of whole 16-pixel lines and columns of 4-row blocks.
+TEST(TextureStoredPixelsTest, SizesRoundUpToTheRenderersBlocks) {
+    const struct {
+        int width, height;
+        size_t stored;
+    } cases[] = {{1, 1, 64}, {16, 4, 64}, {17, 5, 32 * 8}, {20, 13, 32 * 16}, {720, 1280, 720 * 1280}, {0, 9, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Texture::StoredPixels(c.width, c.height), c.stored) << c.width << "x" << c.height;
+    }
+}
+
 TEST(RendererLetterboxTest, BarsAndFrameTileTheWindow) {
     struct Case {
         float width, height;

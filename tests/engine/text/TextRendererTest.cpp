@@ -130,6 +130,7 @@ TEST_F(TextRendererTest, ACounterThatKeepsChangingStaysWithinTheCacheBounds) {
     }
     EXPECT_LE(text->CachedTextures(), TextRenderer::MAX_CACHED_TEXTURES);
     EXPECT_LE(text->CachedPixels(), TextRenderer::MAX_CACHED_PIXELS);
+    EXPECT_EQ(text->CachedPixels() % 64, 0u) << "counted as the renderer stores them, in whole blocks";
     EXPECT_GT(text->Stats().textureEvictions, 0u) << "the pixel bound was reached";
     const size_t rendered = text->Stats().textsRendered;
     text->DrawText("Stage 1", {}, {0, 300, 300, 100});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -14,8 +15,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/core/Game.h"
 #include "game/locale/LanguageManager.h"
+#include "game/stages/Enemy.h"
 #include "game/stages/EnemyGenerator.h"
 #include "game/support/MainSceneHarness.h"
 #include "game/ui/CollectionWindow.h"
@@ -232,6 +236,68 @@ TEST_F(CollectionWindowTest, LockedHeroesCardsShowTheirBadges) {
     NewCollectionPanel::Instance->AttackingLockToggle->Press();
     field.RunFrames(1);
     EXPECT_TRUE(HeroCard(1).m_attackLockBadge->activeSelf());
+}
+
+// The monsters' pictures: drawn a few a frame once the book opens, all at once when their page is
+// shown, and let go of when the book closes, except the one the field shows, which is never drawn
+// twice.
+class DrawnCollectionWindowTest : public CollectionWindowTest {
+protected:
+    DrawnCollectionWindowTest() : CollectionWindowTest({.draw = true}) {}
+    size_t CardsWithPictures() {
+        size_t shown = 0;
+        for (const EnemyCollectionItem* card : book().EnemyItems()) {
+            const bool has = card->m_enemyImage->sprite.texture != nullptr;
+            EXPECT_EQ(has, card->HasPicture());
+            EXPECT_EQ(has, card->m_enemyImage->enabled());
+            shown += has;
+        }
+        return shown;
+    }
+};
+
+TEST_F(DrawnCollectionWindowTest, MonsterPicturesLiveWhileTheBookIsOpen) {
+    const size_t monsters = book().EnemyItems().size();
+    const int fieldMonster = EnemyGenerator::Instance->CurrentEnemyNumber;
+    auto fieldTexture = [] { return EnemyGenerator::Instance->CurrentEnemy->m_spriteRenderer->sprite.texture; };
+    ASSERT_NE(fieldTexture(), nullptr);
+    EXPECT_EQ(CardsWithPictures(), 0u);
+
+    book().OpenCollectionWindow();
+    field.RunFrames(2);
+    EXPECT_EQ(CardsWithPictures(), 2 * CollectionWindow::PICTURES_PER_FRAME);
+    book().OpenEnemyCollection();
+    EXPECT_EQ(CardsWithPictures(), monsters);
+    EXPECT_EQ(MonsterCard(fieldMonster).m_enemyImage->sprite.texture, fieldTexture());
+    FindMonster(5);  // found while shown: the card keeps its picture
+    EXPECT_TRUE(MonsterCard(5).HasPicture());
+    EXPECT_EQ(MonsterCard(5).m_enemyImage->color, engine::Color::White());
+
+    const std::weak_ptr<const engine::Texture> other = MonsterCard(fieldMonster + 1).m_enemyImage->sprite.texture;
+    const std::weak_ptr<const engine::Texture> shownOnField = fieldTexture();
+    book().CloseCollectionWindow();
+    field.RunFrames(1);
+    EXPECT_EQ(CardsWithPictures(), 0u);
+    EXPECT_TRUE(other.expired());
+    EXPECT_EQ(shownOnField.lock(), fieldTexture());
+
+    // Open again: the same picture as the field's, not a second copy.
+    book().OpenCollectionWindow();
+    book().OpenEnemyCollection();
+    EXPECT_EQ(CardsWithPictures(), monsters);
+    EXPECT_EQ(MonsterCard(fieldMonster).m_enemyImage->sprite.texture, fieldTexture());
+}
+
+// A stage left behind lets go of its monster's picture when the next monster arrives.
+TEST_F(DrawnCollectionWindowTest, StagesLeftBehindLetGoOfTheirMonsters) {
+    const std::weak_ptr<const engine::Texture> first = EnemyGenerator::Instance->CurrentEnemy->m_spriteRenderer->sprite.texture;
+    ASSERT_FALSE(first.expired());
+    EnemyGenerator::Instance->DestroyCurrentEnemy();
+    field.RunFrames(1);
+    EnemyGenerator::Instance->GenerateEnemy(3);
+    field.RunFrames(1);
+    EXPECT_TRUE(first.expired());
+    EXPECT_NE(EnemyGenerator::Instance->CurrentEnemy->m_spriteRenderer->sprite.texture, nullptr);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(SoundBankTest, EveryEffectIsShortAudibleAndAsLoudAsTheOthers) {
         const int variants = effect == SoundBank::Effect::Attack ? SoundBank::ATTACK_VARIANTS : 1;
         for (int variant = 0; variant < variants; ++variant) {
             SCOPED_TRACE(std::string(SoundBank::Name(effect)) + " " + std::to_string(variant));
-            const engine::PcmBuffer& pcm = SoundBank::EffectSamples(effect, variant);
+            const engine::PcmBuffer pcm = SoundBank::MakeEffect(effect, variant);
             EXPECT_GT(pcm.Seconds(), 0.01f);
             EXPECT_LE(pcm.Seconds(), LengthLimit(effect));
             EXPECT_LE(Loudness::Peak(pcm), SoundBank::EFFECT_PEAK + 1e-4f);
@@ -45,8 +45,8 @@ TEST(SoundBankTest, EveryEffectIsShortAudibleAndAsLoudAsTheOthers) {
             EXPECT_LE(Loudness::Rms(pcm), SoundBank::EFFECT_RMS * 1.01f);
         }
     }
-    EXPECT_NE(SoundBank::EffectSamples(SoundBank::Effect::Attack, 0).samples,
-              SoundBank::EffectSamples(SoundBank::Effect::Attack, 1).samples);
+    EXPECT_NE(SoundBank::MakeEffect(SoundBank::Effect::Attack, 0).samples,
+              SoundBank::MakeEffect(SoundBank::Effect::Attack, 1).samples);
 }
 
 class SoundBankLoadTest : public SoundFixture {
