@@ -1,21 +1,23 @@
 #include "engine/net/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <mutex>
 
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/WebAddress.h"
 
 namespace engine {
 
 struct WebRequest::Transfer {
-    Transfer() : multi(curl_multi_init()) {}
-    ~Transfer() { curl_multi_cleanup(multi); }
-    Transfer(const Transfer&) = delete;
-    Transfer& operator=(const Transfer&) = delete;
+    // On the worker: loads the library, fetches, and lets go of both before the answer is posted.
+    WebResult Run(const std::string& url, const Limits& limits);
+    // Interrupts the worker's wait, if it is waiting or about to.
+    void Wake() {
+        std::lock_guard guard(lock);
+        if (multi != nullptr) library->multiWakeup(multi);
+    }
 
     // Main thread only: the worker may finish after a cancellation.
     void Deliver(WebResult result) {
@@ -31,8 +33,11 @@ struct WebRequest::Transfer {
     std::atomic<bool> cancelled{false};
     std::shared_ptr<WebRequestState> state = std::make_shared<WebRequestState>();
     Callback onDone;
-    // Owned here rather than by the worker so Cancel can wake its wait.
-    CURLM* multi;
+    // The worker's, made and ended by it (so the library is unloaded there, off the main thread);
+    // known here so that Cancel can wake its wait.
+    std::mutex lock;
+    const CurlLibrary* library = nullptr;
+    CURLM* multi = nullptr;
 };
 
 namespace {
@@ -54,69 +59,64 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* us
     return bytes;
 }
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 // Runs the multi loop rather than curl_easy_perform so a cancellation
 // interrupts a stalled wait at once instead of after the time limit.
-CURLcode Perform(CURLM* multi, CURL* easy, const std::atomic<bool>& cancelled) {
-    curl_multi_add_handle(multi, easy);
+CURLcode Perform(const CurlLibrary& curl, CURLM* multi, CURL* easy, const std::atomic<bool>& cancelled) {
+    curl.multiAddHandle(multi, easy);
     CURLcode code = CURLE_ABORTED_BY_CALLBACK;
     int running = 1;
     while (running > 0 && !cancelled) {
-        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+        if (curl.multiPerform(multi, &running) != CURLM_OK) {
             code = CURLE_FAILED_INIT;
             break;
         }
         if (running > 0) {
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            curl.multiPoll(multi, nullptr, 0, 1000, nullptr);
         }
     }
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* message = curl.multiInfoRead(multi, &queued)) {
         if (message->msg == CURLMSG_DONE) {
             code = message->data.result;
         }
     }
-    curl_multi_remove_handle(multi, easy);
+    curl.multiRemoveHandle(multi, easy);
     return code;
 }
 
-WebResult Fetch(CURLM* multi, const std::string& url, const WebRequest::Limits& limits,
+WebResult Fetch(const CurlLibrary& curl, CURLM* multi, const std::string& url, const WebRequest::Limits& limits,
                 const std::atomic<bool>& cancelled) {
     WebResult result;
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl.easyInit();
     if (easy == nullptr || multi == nullptr) {
         result.error = "could not start a web request";
         if (easy != nullptr) {
-            curl_easy_cleanup(easy);
+            curl.easyCleanup(easy);
         }
         return result;
     }
     BodySink sink;
     sink.limit = limits.maxBodyBytes;
     char curlError[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Herofold/" HEROFOLD_VERSION);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curlError);
+    curl.easySetopt(easy, CURLOPT_URL, url.c_str());
+    curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
+    curl.easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
+    curl.easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+    curl.easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy, CURLOPT_USERAGENT, "Herofold/" HEROFOLD_VERSION);
+    curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl.easySetopt(easy, CURLOPT_WRITEDATA, &sink);
+    curl.easySetopt(easy, CURLOPT_ERRORBUFFER, curlError);
 
-    const CURLcode code = Perform(multi, easy, cancelled);
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
-    curl_easy_cleanup(easy);
+    const CURLcode code = Perform(curl, multi, easy, cancelled);
+    curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
+    curl.easyCleanup(easy);
 
     if (code == CURLE_OK) {
         result.body = std::move(sink.body);
@@ -129,12 +129,29 @@ WebResult Fetch(CURLM* multi, const std::string& url, const WebRequest::Limits& 
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         result.error = "no complete answer within " + std::to_string(limits.timeout.count()) + " ms";
     } else {
-        result.error = curlError[0] != '\0' ? curlError : curl_easy_strerror(code);
+        result.error = curlError[0] != '\0' ? curlError : curl.easyStrerror(code);
     }
     return result;
 }
 
 }  // namespace
+
+WebResult WebRequest::Transfer::Run(const std::string& url, const Limits& limits) {
+    WebResult result;
+    const std::shared_ptr<const CurlLibrary> curl = CurlLibrary::Acquire(result.error);
+    if (curl == nullptr) return result;
+    {
+        std::lock_guard guard(lock);
+        library = curl.get();
+        multi = curl->multiInit();
+    }
+    result = Fetch(*curl, multi, url, limits, cancelled);
+    std::lock_guard guard(lock);
+    curl->multiCleanup(multi);
+    multi = nullptr;
+    library = nullptr;
+    return result;
+}
 
 WebRequest::WebRequest(MainThreadQueue& queue) : WebRequest(queue, Limits{}) {}
 
@@ -144,7 +161,6 @@ WebRequest::~WebRequest() { Cancel(); }
 
 std::shared_ptr<const WebRequestState> WebRequest::Get(const std::string& url, Callback onDone) {
     Cancel();
-    InitCurlOnce();
     auto transfer = std::make_shared<Transfer>();
     transfer->onDone = std::move(onDone);
     transfer_ = transfer;
@@ -156,7 +172,7 @@ std::shared_ptr<const WebRequestState> WebRequest::Get(const std::string& url, C
         return transfer->state;
     }
     worker_ = std::thread([transfer, url, limits = limits_, &queue = queue_] {
-        WebResult result = Fetch(transfer->multi, url, limits, transfer->cancelled);
+        WebResult result = transfer->Run(url, limits);
         if (!transfer->cancelled) {
             queue.Post([transfer, result = std::move(result)]() mutable {
                 transfer->Deliver(std::move(result));
@@ -169,9 +185,7 @@ std::shared_ptr<const WebRequestState> WebRequest::Get(const std::string& url, C
 void WebRequest::Cancel() {
     if (transfer_ != nullptr) {
         transfer_->cancelled = true;
-        if (transfer_->multi != nullptr) {
-            curl_multi_wakeup(transfer_->multi);
-        }
+        transfer_->Wake();
         WebResult cancelled;
         cancelled.error = "request cancelled";
         transfer_->state->Complete(std::move(cancelled));

@@ -1,13 +1,13 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngFile.h"
 
 namespace engine {
 namespace {
@@ -646,9 +646,9 @@ bool Renderer::SavePng(const std::string& path) {
             SDL_FreeSurface(image);
             image = nullptr;
         }
+        if (!image) Log::Error("Screenshot " + path + " not written: the frame could not be read back: " + SDL_GetError());
     }
-    const bool saved = image && IMG_SavePNG(image, path.c_str()) == 0;
-    if (!saved) Log::Error("Screenshot " + path + " could not be written: " + SDL_GetError());
+    const bool saved = image && PngFile::Write(image, path);
     if (image && image != surface_) SDL_FreeSurface(image);
     return saved;
 }

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -113,6 +114,21 @@ TEST_F(WebRequestTest, AnswersOfTheServerBecomeResults) {
             EXPECT_NE(result.error.find(c.errorPart), std::string::npos) << result.error;
         }
     }
+}
+
+// The library and its TLS stack are let go of once the answer is in: a session makes one request.
+TEST_F(WebRequestTest, TheWebLibraryIsUnloadedOnceAnswered) {
+    server_.Route("/page", Reply::Page(200, "1.2.3"));
+    const auto curlIsMapped = [] {
+        std::ifstream maps("/proc/self/maps");
+        std::string line;
+        while (std::getline(maps, line)) {
+            if (line.find("libcurl") != std::string::npos) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(Fetch(server_.Url("/page")).ok);
+    EXPECT_FALSE(curlIsMapped());
 }
 
 TEST_F(WebRequestTest, ServerThatNeverAnswersTimesOut) {
