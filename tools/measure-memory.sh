@@ -28,14 +28,7 @@ require_tools measure-memory Xvfb xdotool
 start_xvfb
 export SDL_AUDIODRIVER=dummy
 
-# A returning player: a saved game that has found its first hero and seen the help.
-SDL_VIDEODRIVER=dummy "$game" --headless --scene MainScene --seconds 8 --data-dir "$work/player" >/dev/null 2>&1
-python3 - "$work/player/store.sqlite3" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-db.execute("INSERT OR REPLACE INTO kv VALUES ('FIRST_HELP', 1)")
-db.commit()
-PY
+make_returning_player "$game" "$work/player"
 
 # "RSS heap code other" in MB of a running process.
 breakdown() {
@@ -57,13 +50,8 @@ measure_after() {
   breakdown "$pid"
   kill "$pid"; wait "$pid" 2>/dev/null || true
 }
-# The title's Start button (720x1280 reference frame, letterboxed into the window).
 press_start() {
-  local window; window=$(xdotool search --sync --pid "$1" | head -n1)
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
-    s = (w / 720 < h / 1280) ? w / 720 : h / 1280
-    printf "%d %d\n", w / 2, (h - 1280 * s) / 2 + 860 * s }')
+  find_start_button "$1"
   xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 copy() { local d; d=$(mktemp -d -p "$work"); cp -r "$work/player/." "$d"; echo "$d"; }

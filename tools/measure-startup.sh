@@ -27,14 +27,7 @@ export SDL_AUDIODRIVER=dummy
 clock="$work/present_clock.so"
 cc -shared -fPIC -O2 -o "$clock" "$root/tools/present_clock.c" -ldl
 
-# A returning player: a saved game that has seen the help, so Start goes straight to the field.
-SDL_VIDEODRIVER=dummy "$game" --headless --scene MainScene --seconds 8 --data-dir "$work/player" >/dev/null 2>&1
-python3 - "$work/player/store.sqlite3" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-db.execute("INSERT OR REPLACE INTO kv VALUES ('FIRST_HELP', 1)")
-db.commit()
-PY
+make_returning_player "$game" "$work/player"
 
 now_ns() { date +%s%N; }
 # Starts a command with its presents timed into $1; sets pid, and first_ms: milliseconds from
@@ -48,19 +41,13 @@ start_timed() {
   first_ms=$(( ($(sed -n "1s/ .*//p" "$times") - start) / 1000000 ))
 }
 
-# Presses the title's Start button (720x1280 reference frame, letterboxed into the window).
+# Presses the title's Start button, noting when it is released.
 press_start() {
-  local window; window=$(xdotool search --sync --pid "$1" | head -n1)
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
-    s = (w / 720 < h / 1280) ? w / 720 : h / 1280
-    printf "%d %d\n", w / 2, (h - 1280 * s) / 2 + 860 * s }' | {
-    read -r x y
-    xdotool mousemove --window "$window" "$x" "$y" mousedown 1
-    sleep 0.05
-    now_ns > "$work/pressed"
-    xdotool mouseup 1
-  }
+  find_start_button "$1"
+  xdotool mousemove --window "$window" "$x" "$y" mousedown 1
+  sleep 0.05
+  now_ns > "$work/pressed"
+  xdotool mouseup 1
 }
 
 # The press counts from the button's release, which is when the button acts.

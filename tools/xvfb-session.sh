@@ -1,5 +1,6 @@
-# Sourced by the window measurements: checks that the programs they run are built, and starts a
-# private Xvfb with a scratch folder, both gone when the script exits.
+# Sourced by the window measurements: checks that the programs they run are built, starts a
+# private Xvfb with a scratch folder, both gone when the script exits, makes a returning player's
+# saved game and finds the title's Start button.
 
 # require_built NAME BINARY...: stops with NAME's message when one of the binaries is not built.
 require_built() {
@@ -28,4 +29,26 @@ start_xvfb() {
   trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
   sleep 1
   export DISPLAY="$display"
+}
+
+# make_returning_player GAME FOLDER: a saved game in FOLDER that has found its first hero and seen
+# the help, so the title's Start goes straight to the field.
+make_returning_player() {
+  SDL_VIDEODRIVER=dummy "$1" --headless --scene MainScene --seconds 8 --data-dir "$2" >/dev/null 2>&1
+  python3 - "$2/store.sqlite3" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT OR REPLACE INTO kv VALUES ('FIRST_HELP', 1)")
+db.commit()
+PY
+}
+
+# find_start_button PID: sets window, x and y to the title's Start button in PID's window (the
+# 720x1280 reference frame, letterboxed into it).
+find_start_button() {
+  window=$(xdotool search --sync --pid "$1" | head -n1)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+    s = (w / 720 < h / 1280) ? w / 720 : h / 1280
+    printf "%d %d\n", w / 2, (h - 1280 * s) / 2 + 860 * s }')
 }

@@ -24,20 +24,19 @@ void MainSceneWarmUp::Update() {
         StageBackgrounds::Picture(StageBackgrounds::ThemeOfStage(CloudManager::PersistentData.EnemyNumber));
         return;
     }
-    const int heroes = ArtLibrary::HeroCount(), monsters = heroes + ArtLibrary::MonsterCount();
-    const int items = monsters + ArtLibrary::ItemCount(), pictures = items + IconArt::COUNT;
+    // The field shows the saved stage's monster; the book draws the others when it opens.
+    const int heroes = ArtLibrary::HeroCount(), monster = heroes, items = monster + 1;
+    const int icons = items + ArtLibrary::ItemCount(), pictures = icons + IconArt::COUNT;
     for (int drawn = 0; drawn < PICTURES_PER_FRAME && next_ < pictures; ++drawn, ++next_) {
         if (next_ < heroes) {
             ArtLibrary::HeroSprite(next_);
-        } else if (next_ < monsters) {
-            // The field shows the saved stage's monster; the book draws the others when it opens.
+        } else if (next_ == monster) {
             const int stage = CloudManager::PersistentData.EnemyNumber;
-            if (stage >= 0 && stage < monsters - heroes) ArtLibrary::MonsterSprite(stage);
-            next_ = monsters - 1;
-        } else if (next_ < items) {
-            ArtLibrary::ItemSprite(next_ - monsters);
+            if (stage >= 0 && stage < ArtLibrary::MonsterCount()) ArtLibrary::MonsterSprite(stage);
+        } else if (next_ < icons) {
+            ArtLibrary::ItemSprite(next_ - items);
         } else {
-            ArtLibrary::IconSprite(Icon(next_ - items));
+            ArtLibrary::IconSprite(Icon(next_ - icons));
         }
     }
     done_ = next_ >= pictures;

@@ -21,7 +21,7 @@ protected:
 
 private:
     bool started_ = false;
-    int next_ = 0;  // heroes first, then monsters (one drawn), items and icons
+    int next_ = 0;  // heroes first, then the saved stage's monster, items and icons
     bool backgroundDrawn_ = false;
     bool done_ = false;
 };
