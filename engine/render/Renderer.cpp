@@ -550,10 +550,11 @@ void Renderer::Replay(const DrawList& list, const SDL_Rect* area) {
     for (uint32_t p = 0; p < shownPieces_.size(); ++p) {
         const DrawList::Shown& shown = shownPieces_[p];
         const DrawCommand& command = list.Commands()[shown.place];
-        // Narrowed to what later draws leave of it where that spares many pixels; otherwise a
-        // clip shared with its neighbours, which need not change from draw to draw.
+        // Narrowed to what shows of it (inside its seen part, what later draws leave of it) where
+        // that spares many pixels; otherwise a clip shared with its neighbours, which need not change
+        // from draw to draw: its see-through margins then change nothing.
         const SDL_Rect reach = area ? DirtyArea::Intersection(command.clip, *area) : command.clip;
-        const SDL_Rect spans = area ? DirtyArea::Intersection(command.bounds, *area) : command.bounds;
+        const SDL_Rect spans = area ? DirtyArea::Intersection(command.filled, *area) : command.filled;
         const bool narrow =
             shown.piece || DirtyArea::PixelsOf(spans) - DirtyArea::PixelsOf(shown.part) > DrawList::CLIP_COST_PIXELS;
         const SDL_Rect scissor = narrow ? shown.part : reach;
@@ -583,7 +584,7 @@ void Renderer::Replay(const DrawList& list, const SDL_Rect* area) {
             SDL_RenderSetClipRect(renderer, &clip);
         }
         ++report_.drawn;
-        report_.pixels += DirtyArea::PixelsOf(call.reach);
+        report_.pixels += DirtyArea::PixelsOf(DirtyArea::Intersection(command.filled, call.clip));
         if (!last || call.texture != last->texture) ++report_.textureChanges;
         if (!last || call.texture != last->texture || call.blend != last->blend || !SDL_RectEquals(&call.clip, &last->clip)) {
             ++report_.setUps;
