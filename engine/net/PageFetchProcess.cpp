@@ -104,7 +104,7 @@ WebResult PageFetchProcess::Run(const std::string& url, const WebRequest::Limits
     OwnedFd input{ends[0]};
     Child child;
     {
-        OwnedFd output{ends[1]};  // the child's alone once it is started: the end of file is the child's
+        OwnedFd output{ends[1]};  // closed once the child has its copy: the end of file is then the child's
         if (const int error = Spawn(child, output.fd, url, limits); error != 0) {
             return Failure(SystemError("the web request's process could not start", error));
         }
