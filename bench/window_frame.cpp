@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,7 +80,8 @@ BENCHMARK(BM_WindowFrameQuarterMoved)->Unit(benchmark::kMicrosecond);
 // (SDL_VIDEODRIVER=dummy) SDL's software renderer draws; under a display (xvfb-run) the one the
 // game gets, Mesa's llvmpipe here. The counters are per frame: draws recorded, of them left out
 // as hidden, draw calls made, the pixels they covered, how often the texture changed between
-// calls and how often the texture, blend or clip did (llvmpipe keeps about 64 KB for each of those).
+// calls and how often the texture, blend or clip did (llvmpipe keeps about 64 KB for each of those;
+// set_ups_most: in the fullest frame).
 // CPU time is the whole process's (a rasteriser draws on threads of its own).
 struct WindowScene {
     std::unique_ptr<Renderer> renderer;  // outlives the engine's scene renderer
@@ -114,28 +116,33 @@ struct WindowScene {
     }
 };
 
-void drawFrames(benchmark::State& state, WindowScene& scene, bool whole = false) {
+void drawFrames(benchmark::State& state, WindowScene& scene, bool whole = false,
+                const std::function<void()>& beforeFrame = {}) {
     if (!scene.renderer) {
         state.SkipWithError("no window (set SDL_VIDEODRIVER=dummy, or run under a display)");
         return;
     }
     Renderer::PresentReport sum;
-    size_t frames = 0;
+    size_t frames = 0, mostSetUps = 0;
     for (auto _ : state) {
         if (whole) scene.renderer->RedrawAll();
+        if (beforeFrame) beforeFrame();
         scene.engine->Frame(Engine::FRAME_TIME);
         const Renderer::PresentReport& report = scene.renderer->LastPresent();
         sum.recorded += report.recorded, sum.hidden += report.hidden, sum.drawn += report.drawn;
-        sum.pixels += report.pixels, sum.textureChanges += report.textureChanges, sum.setUps += report.setUps;
+        sum.rectangles += report.rectangles, sum.pixels += report.pixels, sum.textureChanges += report.textureChanges, sum.setUps += report.setUps;
+        mostSetUps = std::max(mostSetUps, report.setUps);
         ++frames;
     }
     const double n = double(std::max<size_t>(frames, 1));
     state.counters["recorded"] = double(sum.recorded) / n;
     state.counters["hidden"] = double(sum.hidden) / n;
     state.counters["drawn"] = double(sum.drawn) / n;
+    state.counters["rectangles"] = double(sum.rectangles) / n;
     state.counters["pixels"] = double(sum.pixels) / n;
     state.counters["texture_changes"] = double(sum.textureChanges) / n;
     state.counters["set_ups"] = double(sum.setUps) / n;
+    state.counters["set_ups_most"] = double(mostSetUps);
 }
 
 // The fullest frames, drawn whole each time as when they open: each shop (0, 1, ...) and the heroes'
@@ -176,6 +183,25 @@ void BM_WindowPanelOpenFrame(benchmark::State& state) {
     drawFrames(state, scene);
 }
 BENCHMARK(BM_WindowPanelOpenFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// The new-hero panel's first five seconds: its confetti and sparks thrown over it, opened again
+// every five seconds (when the game takes its effects away), so every frame is one of those.
+void BM_WindowConfettiFrame(benchmark::State& state) {
+    WindowScene scene;
+    if (!scene.renderer) {
+        drawFrames(state, scene);
+        return;
+    }
+    game::NewCollectionPanel& panel = *game::NewCollectionPanel::Instance;
+    const game::HeroProfile& hero = game::Game::Instance->HeroProfiles[0];
+    constexpr int FRAMES = int(game::NewCollectionPanel::PARTICLE_SECONDS * 60);
+    panel.OpenNewCollectionPanel(hero, "New Hero!", true);
+    int frame = 0;
+    drawFrames(state, scene, false, [&] {
+        if (++frame % FRAMES == 0) panel.OpenNewCollectionPanel(hero, "New Hero!", true);
+    });
+}
+BENCHMARK(BM_WindowConfettiFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_WindowFullFieldFrame(benchmark::State& state) {
     WindowScene scene(POPULATION_CAP);

@@ -216,7 +216,20 @@ std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface, TextureFi
     return std::shared_ptr<Texture>(new Texture(texture, renderer_, surface->w, surface->h, filter));
 }
 
+std::shared_ptr<Texture> Renderer::CreateTexture(int width, int height, TextureFilter filter) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             width, height);
+    if (!texture) {
+        Log::Error(std::string("Texture could not be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    const std::vector<uint32_t> seeThrough(size_t(width) * size_t(height), 0x00FFFFFF);
+    SDL_UpdateTexture(texture, nullptr, seeThrough.data(), width * int(sizeof(uint32_t)));
+    return std::shared_ptr<Texture>(new Texture(texture, renderer_, width, height, filter));
+}
+
 void Renderer::Clear(Color colour) {
+    ++framesBegun_;
     clipStack_.clear();
     if (IsHeadless()) {
         ApplyClip();

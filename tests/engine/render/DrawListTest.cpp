@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -349,8 +350,43 @@ TEST(DirtyAreaTest, JoinsNearbySpotsKeepsFarOnesApartAndCapsTheCount) {
     DirtyArea many;
     for (int i = 0; i < 40; ++i) many.Add({(i % 8) * 56, (i / 8) * 160, 4, 4});
     const std::vector<SDL_Rect> rects = many.Rectangles();
-    EXPECT_LE(rects.size(), DirtyArea::MAX_RECTANGLES);
+    EXPECT_LE(rects.size(), DirtyArea::MAX_SPARSE_RECTANGLES) << "small spots apart";
     for (int i = 0; i < 40; ++i) EXPECT_TRUE(covers(rects, (i % 8) * 56 + 2, (i / 8) * 160 + 2)) << i;
+
+    // Heroes all over a field: large spots that cover most of what lies around them.
+    DirtyArea dense;
+    for (int i = 0; i < 40; ++i) dense.Add({(i % 8) * 56, (i / 8) * 90, 50, 80});
+    EXPECT_LE(dense.Rectangles().size(), DirtyArea::MAX_RECTANGLES) << "large spots close together";
+}
+
+TEST(DirtyAreaTest, SmallPiecesMovingApartStayNearTheirOwnArea) {
+    // Confetti over a panel: three streams of 26 small pieces thrown out from the middle (left, up
+    // and right), each piece where it was and where it is now, a few pixels on.
+    DirtyArea changed;
+    std::vector<SDL_Point> pieces;
+    SDL_Rect around{225, 300, 1, 1};
+    int64_t own = 0;
+    for (int stream = 0; stream < 3; ++stream) {
+        for (int i = 0; i < 26; ++i) {
+            const double angle = (150 - 60 * stream + (i * 37) % 50 - 25) * M_PI / 180;
+            const double distance = 30 + 11.0 * i;
+            const SDL_Point at{225 + int(distance * std::cos(angle)), 300 - int(distance * std::sin(angle))};
+            pieces.push_back(at);
+            const SDL_Rect before{at.x, at.y, 16, 16}, after{at.x + 3, at.y + 4, 16, 16};
+            changed.Add(before);
+            changed.Add(after);
+            own += DirtyArea::PixelsOf(DirtyArea::Union(before, after));
+            around = DirtyArea::Union(around, DirtyArea::Union(before, after));
+        }
+    }
+    const std::vector<SDL_Rect> rects = changed.Rectangles();
+    EXPECT_LE(rects.size(), DirtyArea::MAX_SPARSE_RECTANGLES);
+    for (const SDL_Point& at : pieces) {
+        EXPECT_TRUE(covers(rects, at.x, at.y) && covers(rects, at.x + 18, at.y + 19)) << at.x << "," << at.y;
+    }
+    // One rectangle around them all is more than six times their own area.
+    EXPECT_LT(changed.Pixels(), 4 * own) << "the pieces' own area is " << own << ", the rectangle around them "
+                                         << DirtyArea::PixelsOf(around);
 }
 
 }  // namespace
