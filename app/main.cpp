@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/SceneRenderer.h"
 #include "engine/input/PointerInput.h"
+#include "engine/net/PageFetchChild.h"
 #include "engine/render/Renderer.h"
 #include "engine/showcase/ShowcaseScene.h"
 #include "engine/store/KeyValueStore.h"
@@ -75,6 +76,10 @@ std::string DefaultDataFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifndef __EMSCRIPTEN__
+    // The title's version check runs in a process of this program of its own (PageFetchProcess).
+    if (engine::PageFetchChild::IsAsked(argc, argv)) return engine::PageFetchChild::Run(argc, argv);
+#endif
     const auto parsed = engine::LaunchOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
         std::fprintf(stderr, "herofold: %s\n", parsed.error.c_str());

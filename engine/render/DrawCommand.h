@@ -27,10 +27,13 @@ struct DrawCommand {
     SDL_FPoint centre{};
     uint32_t firstVertex = 0, vertexCount = 0;  // Triangles: in the list's vertices
     SDL_Rect clip{};    // what it may touch at most
-    SDL_Rect bounds{};  // every pixel it can change: inside the clip, a pixel of margin around its shape
+    // Where an upright copy's seen texels can land (DrawList::TrimToSeen); empty: anywhere it reaches.
+    SDL_Rect seen{};
+    SDL_Rect filled{};  // every pixel a rasteriser fills for it: inside the clip, a pixel of margin around its shape
+    SDL_Rect bounds{};  // every pixel it can change: what it fills where its texels can show
     SDL_Rect cover{};   // pixels it surely paints opaquely, hiding what was drawn there before (often none)
     SDL_Rect visible{};  // around what later commands of its list leave of its bounds (DrawList::DropHidden)
-    uint64_t hash = 0;  // of everything above but the bounds, cover and visible part, which follow from it
+    uint64_t hash = 0;  // of everything above but what follows from it: the seen part, bounds, cover and visible part
 };
 
 }  // namespace engine

@@ -237,7 +237,8 @@ void DrawList::Clear() {
 void DrawList::Add(DrawCommand command, const SDL_Vertex* vertices, size_t vertexCount) {
     command.firstVertex = uint32_t(vertices_.size());
     command.vertexCount = uint32_t(vertexCount);
-    command.bounds = DirtyArea::Intersection(boundsOf(command, vertices), command.clip);
+    command.filled = DirtyArea::Intersection(boundsOf(command, vertices), command.clip);
+    command.bounds = command.seen.w > 0 ? DirtyArea::Intersection(command.filled, command.seen) : command.filled;
     if (command.bounds.w <= 0 || command.bounds.h <= 0) return;
     command.cover = coverOf(command);
     command.visible = command.bounds;
@@ -276,16 +277,16 @@ bool DrawList::TrimToSeen(DrawCommand& command) {
     const SDL_Rect kept = DirtyArea::Intersection(s, seen);
     if (kept.w <= 0 || kept.h <= 0) return false;
     if (kept.w == s.w && kept.h == s.h) return true;
-    // The copy itself stays as it is (its samples land where they did); only its clip narrows to
-    // the pixels whose samples can fall on seen texels.
+    // The copy itself stays as it is (its samples land where they did); the pixels whose samples can
+    // fall on seen texels are only noted.
     const SDL_FRect& d = command.destination;
     const float sx = d.w / float(s.w), sy = d.h / float(s.h);
     int left = kept.x - s.x, top = kept.y - s.y;
     if (command.flip & SDL_FLIP_HORIZONTAL) left = s.x + s.w - (kept.x + kept.w);
     if (command.flip & SDL_FLIP_VERTICAL) top = s.y + s.h - (kept.y + kept.h);
     const float x0 = d.x + float(left) * sx, y0 = d.y + float(top) * sy;
-    command.clip = DirtyArea::Intersection(command.clip, around(x0, y0, x0 + float(kept.w) * sx, y0 + float(kept.h) * sy));
-    return command.clip.w > 0 && command.clip.h > 0;
+    command.seen = DirtyArea::Intersection(command.clip, around(x0, y0, x0 + float(kept.w) * sx, y0 + float(kept.h) * sy));
+    return command.seen.w > 0 && command.seen.h > 0;
 }
 
 void DrawList::DropHidden() {

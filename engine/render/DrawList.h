@@ -17,9 +17,10 @@ public:
     // Works out the command's bounds, cover and hash; a command that can change no pixel (nothing to
     // show, or all of it outside its clip) is left out.
     void Add(DrawCommand command, const SDL_Vertex* vertices = nullptr, size_t vertexCount = 0);
-    // Narrows an upright copy's clip to the pixels where it can show a texel that is not
-    // see-through: a sprite's empty margins cost a rasteriser as much as its picture, and would
-    // count as changed. False when it can show nothing.
+    // Finds the pixels where an upright copy can show a texel that is not see-through (its `seen`
+    // part): elsewhere it changes nothing, so a change there is none and a draw beside it may pass
+    // it; Replay narrows its clip to them where that spares a clip's cost. False when it can show
+    // nothing.
     static bool TrimToSeen(DrawCommand& command);
     // Leaves out every command that later opaque commands hide whole (the field under a panel's
     // box): it shows nothing, so neither comparing nor drawing the frame needs it; and narrows each

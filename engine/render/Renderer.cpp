@@ -216,7 +216,20 @@ std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface, TextureFi
     return std::shared_ptr<Texture>(new Texture(texture, renderer_, surface->w, surface->h, filter));
 }
 
+std::shared_ptr<Texture> Renderer::CreateTexture(int width, int height, TextureFilter filter) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             width, height);
+    if (!texture) {
+        Log::Error(std::string("Texture could not be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    const std::vector<uint32_t> seeThrough(size_t(width) * size_t(height), 0x00FFFFFF);
+    SDL_UpdateTexture(texture, nullptr, seeThrough.data(), width * int(sizeof(uint32_t)));
+    return std::shared_ptr<Texture>(new Texture(texture, renderer_, width, height, filter));
+}
+
 void Renderer::Clear(Color colour) {
+    ++framesBegun_;
     clipStack_.clear();
     if (IsHeadless()) {
         ApplyClip();
@@ -550,10 +563,11 @@ void Renderer::Replay(const DrawList& list, const SDL_Rect* area) {
     for (uint32_t p = 0; p < shownPieces_.size(); ++p) {
         const DrawList::Shown& shown = shownPieces_[p];
         const DrawCommand& command = list.Commands()[shown.place];
-        // Narrowed to what later draws leave of it where that spares many pixels; otherwise a
-        // clip shared with its neighbours, which need not change from draw to draw.
+        // Narrowed to what shows of it (inside its seen part, what later draws leave of it) where
+        // that spares many pixels; otherwise a clip shared with its neighbours, which need not change
+        // from draw to draw: its see-through margins then change nothing.
         const SDL_Rect reach = area ? DirtyArea::Intersection(command.clip, *area) : command.clip;
-        const SDL_Rect spans = area ? DirtyArea::Intersection(command.bounds, *area) : command.bounds;
+        const SDL_Rect spans = area ? DirtyArea::Intersection(command.filled, *area) : command.filled;
         const bool narrow =
             shown.piece || DirtyArea::PixelsOf(spans) - DirtyArea::PixelsOf(shown.part) > DrawList::CLIP_COST_PIXELS;
         const SDL_Rect scissor = narrow ? shown.part : reach;
@@ -583,7 +597,7 @@ void Renderer::Replay(const DrawList& list, const SDL_Rect* area) {
             SDL_RenderSetClipRect(renderer, &clip);
         }
         ++report_.drawn;
-        report_.pixels += DirtyArea::PixelsOf(call.reach);
+        report_.pixels += DirtyArea::PixelsOf(DirtyArea::Intersection(command.filled, call.clip));
         if (!last || call.texture != last->texture) ++report_.textureChanges;
         if (!last || call.texture != last->texture || call.blend != last->blend || !SDL_RectEquals(&call.clip, &last->clip)) {
             ++report_.setUps;

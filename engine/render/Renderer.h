@@ -13,6 +13,7 @@
 // SavePng and ReadPixel see the last frame at reference size: always headless,
 // in a window when that frame was captured.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,9 +83,14 @@ public:
     std::shared_ptr<Texture> CreateTexture(const PixelCanvas& image, TextureFilter filter);
     // From a 32-bit surface such as rendered text; the surface stays the caller's.
     std::shared_ptr<Texture> CreateTexture(SDL_Surface* surface, TextureFilter filter);
+    // Of see-through white (text's colour, so that filtering fades to it), for parts written later
+    // with Texture::Update: an atlas of text runs. Null (logged) when the renderer refuses it.
+    std::shared_ptr<Texture> CreateTexture(int width, int height, TextureFilter filter);
 
     // Starts a frame: fills it with a colour (the clip rectangles are reset).
     void Clear(Color colour);
+    // How many frames have been started: what this frame drew can be told from what earlier ones did.
+    uint64_t FramesBegun() const { return framesBegun_; }
     void Draw(const Texture& texture, Rect source, Rect destination, const DrawOptions& options = {});
     void Draw(const Sprite& sprite, Rect destination, const DrawOptions& options = {});
     // Draws a texture region stretched to the destination while its corners
@@ -182,6 +188,7 @@ private:
     // Textures hold it weakly, so they know when their renderer is gone.
     std::shared_ptr<SDL_Renderer> renderer_;
     std::vector<Rect> clipStack_;
+    uint64_t framesBegun_ = 0;
 
     // Windowed mode: reference coordinates to the pixels of what this frame is drawn into.
     float scale_ = 1;

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -16,13 +19,25 @@ Texture::Texture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> owner, int wi
       opaque_(opaque),
       opaqueRuns_(std::move(opaqueRuns)),
       seen_(seen) {
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SetFilter(filter);
 }
 
 Texture::~Texture() {
     // A destroyed renderer has already freed every texture it made.
-    if (!owner_.expired()) SDL_DestroyTexture(texture_);
+    if (texture_ && !owner_.expired()) SDL_DestroyTexture(texture_);
+}
+
+bool Texture::Update(const SDL_Rect& area, const uint32_t* argb, int pitch) {
+    if (!texture_ || owner_.expired()) return false;
+    if (SDL_UpdateTexture(texture_, &area, argb, pitch) == 0) return true;
+    Log::Error(std::string("Texture could not be written: ") + SDL_GetError());
+    return false;
+}
+
+std::shared_ptr<Texture> Texture::Reissue() {
+    return std::shared_ptr<Texture>(new Texture(std::exchange(texture_, nullptr), owner_, width_, height_, filter_,
+                                                opaque_, opaqueRuns_, seen_));
 }
 
 SDL_Rect Texture::OpaquePart(const SDL_Rect& texels) const {
@@ -74,7 +89,7 @@ SDL_Rect Texture::Seen() const {
 
 void Texture::SetFilter(TextureFilter filter) {
     filter_ = filter;
-    if (owner_.expired()) return;
+    if (!texture_ || owner_.expired()) return;
     SDL_SetTextureScaleMode(texture_, filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 

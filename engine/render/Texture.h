@@ -50,12 +50,20 @@ public:
     // The whole texture when its pixels are unknown.
     SDL_Rect Seen() const;
 
+    // Writes 32-bit ARGB pixels (`pitch` bytes a row) into part of the texture: a run of text into
+    // an atlas page. False (logged) when the renderer refuses them.
+    bool Update(const SDL_Rect& area, const uint32_t* argb, int pitch);
+    // A new Texture on this one's pixels, for contents replaced wholesale (an atlas page made over):
+    // a window tells a frame's draws from the last frame shown's by texture and texels, and the
+    // shown frame still holds this one, so the two never compare equal. This one then draws nothing.
+    std::shared_ptr<Texture> Reissue();
+
 private:
     friend class Renderer;
     Texture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> owner, int width, int height, TextureFilter filter,
             bool opaque = false, OpaqueRuns opaqueRuns = {}, std::optional<SDL_Rect> seen = {});
 
-    SDL_Texture* texture_;
+    SDL_Texture* texture_;  // null once reissued
     std::weak_ptr<SDL_Renderer> owner_;
     int width_;
     int height_;

@@ -22,41 +22,36 @@ Color withAlpha(Color colour, float alpha) { return colour.WithAlpha(colour.a * 
 
 }  // namespace
 
-TextRenderer::TextRenderer(Renderer& renderer, Font& font) : renderer_(renderer), font_(font) {}
+TextRenderer::TextRenderer(Renderer& renderer, Font& font) : renderer_(renderer), font_(font), atlas_(renderer) {}
 
-const std::shared_ptr<Texture>& TextRenderer::RunTexture(const TextRun& run, int outline) {
+RunPicture TextRenderer::Picture(const TextRun& run, int outline) {
     key_.clear();
     AppendBytes(key_, run.size), AppendBytes(key_, run.fontStyle), AppendBytes(key_, outline);
     key_ += run.text;
-    if (auto* cached = textures_.Find(key_)) {
+    if (auto found = atlas_.Find(key_)) {
         ++stats_.textureHits;
-        return *cached;
+        return *std::move(found);
     }
     ++stats_.textsRendered;
-    std::shared_ptr<Texture> texture;
-    size_t pixels = 1;
+    SurfacePtr rendered;
     if (TTF_Font* face = font_.Face(run.size, run.fontStyle, outline)) {
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255})) {
-            texture = renderer_.CreateTexture(surface, TextureFilter::Linear);
-            pixels = Texture::StoredPixels(surface->w, surface->h);
-            SDL_FreeSurface(surface);
-        }
+        rendered.reset(TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255}));
     }
-    return textures_.Insert(key_, std::move(texture), pixels);
+    return atlas_.Add(key_, std::move(rendered));
 }
 
 void TextRenderer::Draw(const TextLayout& layout, Vector2 origin, const TextEffects& effects) {
     const int outline = std::max(effects.outlineWidth, 0);
     auto pass = [&](int textureOutline, Vector2 offset, auto colourOf) {
         for (const TextRun& run : layout.runs) {
-            const auto& texture = RunTexture(run, textureOutline);
-            if (!texture) continue;
+            const RunPicture picture = Picture(run, textureOutline);
+            if (!picture.texture) continue;
+            const SDL_Rect& s = picture.source;
             const Rect destination{origin.x + run.rect.x + offset.x - textureOutline,
-                                   origin.y + run.rect.y + offset.y - textureOutline, float(texture->Width()),
-                                   float(texture->Height())};
+                                   origin.y + run.rect.y + offset.y - textureOutline, float(s.w), float(s.h)};
             DrawOptions options;
             options.tint = colourOf(run);
-            renderer_.Draw(*texture, {0, 0, destination.width, destination.height}, destination, options);
+            renderer_.Draw(*picture.texture, {float(s.x), float(s.y), float(s.w), float(s.h)}, destination, options);
         }
     };
     const float alpha = effects.tint.a;
@@ -92,12 +87,12 @@ void TextRenderer::DrawText(std::string_view text, const TextStyle& style, Rect 
 
 TextRenderer::Statistics TextRenderer::Stats() const {
     Statistics stats = stats_;
-    stats.textureEvictions = textures_.Evictions();
+    stats.textureEvictions = atlas_.Stats().runsForgotten;
     return stats;
 }
 
 void TextRenderer::ClearCaches() {
-    textures_.Clear();
+    atlas_.Clear();
     layouts_.Clear();
 }
 

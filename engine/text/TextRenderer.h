@@ -1,8 +1,9 @@
 #pragma once
 // Draws laid-out text through the renderer. Each run is rendered once, in
-// white, into a texture that is tinted to its colour when drawn, so a text is
-// never rendered again while it stays the same, whatever colour or fade it is
-// shown in. Textures and layouts are kept in bounded caches.
+// white, into a shared atlas page (TextAtlas) and tinted to its colour when
+// drawn, so a text is not rendered again while it stays the same and its page
+// is kept, whatever colour or fade it is shown in; the texts of a frame come
+// from one or two textures. Runs and layouts are kept within bounds.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,9 +12,9 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 #include "engine/text/LruCache.h"
+#include "engine/text/TextAtlas.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextStyle.h"
 
@@ -30,24 +31,18 @@ struct TextEffects {
 
 class TextRenderer {
 public:
-    // A counter that changes leaves a new texture behind at every change, so the bound is what
-    // the cache holds in a long session (a window's textures live in the process's memory).
-    // Pixels are counted as the window's renderer stores them (Texture::StoredPixels), a fifth
-    // more than the texts' own. The fullest frames (a shop or the book open) draw 40-50 textures
-    // of 140,000-210,000 such pixels, and the most one frame drew in a long autoplay was about
-    // 300,000 of the texts' own: well inside the bound, so a frame never evicts its own texts.
-    // What is evicted is mostly counters' old values; re-rendering a text costs about 20 us, and
-    // half of the 4 MB bound before rendered a fifth more texts (about ten a second in autoplay).
-    static constexpr size_t MAX_CACHED_TEXTURES = 1024;
-    static constexpr size_t MAX_CACHED_PIXELS = 512 * 1024;  // 2 MB of 32-bit pixels
+    // A counter that changes leaves a new run behind at every change, so the atlas's bound
+    // (TextAtlas::MAX_PIXELS, 2 MB) is what a long session holds of text. The fullest frames (a
+    // shop or the book open) draw 40-50 runs, about a third of it, so a frame keeps its own texts.
+    // What is forgotten is mostly counters' old values; rendering a text again costs about 20 us.
     static constexpr size_t MAX_CACHED_LAYOUTS = 1024;
 
     struct Statistics {
-        size_t textsRendered = 0;  // run textures made
-        size_t textureHits = 0;
+        size_t textsRendered = 0;  // runs rendered
+        size_t textureHits = 0;    // runs found rendered
         size_t layoutsBuilt = 0;   // by DrawText
         size_t layoutHits = 0;
-        size_t textureEvictions = 0;
+        size_t textureEvictions = 0;  // runs forgotten
     };
 
     // Both must outlive this.
@@ -69,17 +64,16 @@ public:
     void DrawText(std::string_view text, const TextStyle& style, Rect box, const TextEffects& effects = {});
 
     Statistics Stats() const;
-    size_t CachedTextures() const { return textures_.Size(); }
-    size_t CachedPixels() const { return textures_.TotalCost(); }
+    const TextAtlas& Atlas() const { return atlas_; }
     void ClearCaches();
 
 private:
-    // Null for a run that cannot be rendered (kept, so it is not retried).
-    const std::shared_ptr<Texture>& RunTexture(const TextRun& run, int outline);
+    // A null texture for a run that cannot be rendered (kept, so it is not retried).
+    RunPicture Picture(const TextRun& run, int outline);
 
     Renderer& renderer_;
     Font& font_;
-    LruCache<std::shared_ptr<Texture>> textures_{MAX_CACHED_TEXTURES, MAX_CACHED_PIXELS};
+    TextAtlas atlas_;
     LruCache<TextLayout> layouts_{MAX_CACHED_LAYOUTS, MAX_CACHED_LAYOUTS};
     std::string key_;  // reused, so lookups allocate nothing
     Statistics stats_;

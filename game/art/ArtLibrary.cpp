@@ -10,6 +10,7 @@
 #include "game/art/HeroArt.h"
 #include "game/art/LogoArt.h"
 #include "game/art/MonsterArt.h"
+#include "game/art/ParticleSheet.h"
 #include "game/content/ContentError.h"
 #include "game/content/ContentLoader.h"
 #include "game/content/HeroCatalogLoader.h"
@@ -152,8 +153,10 @@ engine::Sprite ArtLibrary::Background(int theme) {
 }
 
 engine::Sprite ArtLibrary::Particle(ParticleShape shape) {
-    return Drawn("particle/" + std::string(ParticleArt::Name(shape)), [shape] { return ParticleArt::Draw(shape); },
-                 {0.5f, 0.5f}, engine::Sprite::DEFAULT_PIXELS_PER_UNIT);
+    engine::Sprite sheet = Drawn("particles", [] { return ParticleSheet::Draw(); }, {0.5f, 0.5f},
+                                 engine::Sprite::DEFAULT_PIXELS_PER_UNIT);
+    if (sheet.texture) sheet.source = ParticleSheet::Place(shape);
+    return sheet;
 }
 
 engine::Sprite ArtLibrary::Logo() {

@@ -39,7 +39,7 @@ WebResult ResultOf(const emscripten_fetch_t* fetch, std::size_t maxBodyBytes, lo
     WebResult result;
     result.status = fetch->status;
     if (succeeded && fetch->numBytes > maxBodyBytes) {
-        result.error = "the page is larger than " + std::to_string(maxBodyBytes) + " bytes";
+        result.error = WebResult::TooLargeError(maxBodyBytes);
     } else if (succeeded) {
         result.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
         result.ok = result.status >= 200 && result.status < 300;

@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "LoopbackHttpServer.h"
 #include "SelfSignedTlsServer.h"
@@ -27,6 +33,38 @@ using engine::WebResult;
 using Reply = test::LoopbackHttpServer::Reply;
 
 constexpr std::size_t LIMIT = 1024;
+
+// The lines of this process's memory map that belong to curl or its TLS stack.
+std::string MappedTlsLibraries() {
+    std::ifstream maps("/proc/self/maps");
+    std::string mapped;
+    std::string line;
+    while (std::getline(maps, line)) {
+        for (const char* name : {"libcurl", "libssl", "libcrypto", "libp11-kit"}) {
+            if (line.find(name) != std::string::npos) mapped += line + "\n";
+        }
+    }
+    return mapped;
+}
+
+// This process's children, zombies included.
+std::vector<pid_t> ChildProcesses() {
+    std::vector<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+        const std::size_t nameEnd = line.rfind(')');
+        if (nameEnd == std::string::npos) continue;
+        char state = 0;
+        int parent = 0;
+        if (std::sscanf(line.c_str() + nameEnd + 1, " %c %d", &state, &parent) == 2 && parent == getpid()) {
+            children.push_back(std::stoi(entry.path().filename().string()));
+        }
+    }
+    return children;
+}
 
 class WebRequestTest : public testing::Test {
 protected:
@@ -48,6 +86,15 @@ protected:
             std::this_thread::sleep_for(2ms);
         }
         ASSERT_TRUE(state.IsDone());
+    }
+
+    // Waits until the server has seen `count` requests: their transfers are under way.
+    void WaitForRequests(int count) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (server_.RequestCount() < count && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(2ms);
+        }
+        ASSERT_EQ(server_.RequestCount(), count);
     }
 
     // Waits, without running the queue, until a worker has posted its answer.
@@ -116,19 +163,56 @@ TEST_F(WebRequestTest, AnswersOfTheServerBecomeResults) {
     }
 }
 
-// The library and its TLS stack are let go of once the answer is in: a session makes one request.
-TEST_F(WebRequestTest, TheWebLibraryIsUnloadedOnceAnswered) {
+// The files a process has open, by path.
+std::vector<std::string> OpenFiles(pid_t process) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/fd")) {
+        std::error_code unreadable;
+        files.push_back(std::filesystem::read_symlink(entry.path(), unreadable).string());
+    }
+    return files;
+}
+
+// curl, OpenSSL and p11-kit would stay resident for the whole session once loaded: the transfer
+// runs in a process of its own, gone once the answer is in.
+TEST_F(WebRequestTest, TheTlsStackNeverMapsIntoTheGame) {
+    ASSERT_EQ(MappedTlsLibraries(), "") << "the game must not link curl or its TLS stack";
+    server_.Route("/silent", Reply::Silent());
     server_.Route("/page", Reply::Page(200, "1.2.3"));
-    const auto curlIsMapped = [] {
-        std::ifstream maps("/proc/self/maps");
-        std::string line;
-        while (std::getline(maps, line)) {
-            if (line.find("libcurl") != std::string::npos) return true;
-        }
-        return false;
-    };
+    // Open without close-on-exec, as a library of the game might leave a file.
+    const std::filesystem::path gameFile = std::filesystem::temp_directory_path() / ("herofold-open-" + std::to_string(getpid()));
+    const int openFile = open(gameFile.c_str(), O_CREAT | O_RDWR, 0600);
+    ASSERT_GE(openFile, 0);
+    {
+        WebRequest request(queue_);
+        request.Get(server_.Url("/silent"));
+        WaitForRequests(1);
+        const std::vector<pid_t> children = ChildProcesses();
+        ASSERT_EQ(children.size(), 1u);
+        EXPECT_EQ(MappedTlsLibraries(), "");
+        const std::vector<std::string> childFiles = OpenFiles(children.front());
+        EXPECT_EQ(std::count(childFiles.begin(), childFiles.end(), gameFile.string()), 0);
+    }
+    close(openFile);
+    std::filesystem::remove(gameFile);
     EXPECT_TRUE(Fetch(server_.Url("/page")).ok);
-    EXPECT_FALSE(curlIsMapped());
+    EXPECT_EQ(MappedTlsLibraries(), "");
+    EXPECT_EQ(ChildProcesses(), std::vector<pid_t>{});
+}
+
+TEST_F(WebRequestTest, ATransferWhoseProcessDiesSaysSo) {
+    server_.Route("/silent", Reply::Silent());
+    WebRequest request(queue_);
+    const auto state = request.Get(server_.Url("/silent"));
+    WaitForRequests(1);
+    const std::vector<pid_t> children = ChildProcesses();
+    ASSERT_EQ(children.size(), 1u);
+    kill(children.front(), SIGKILL);
+    RunUntilDone(*state);
+    EXPECT_FALSE(state->Result().ok);
+    EXPECT_EQ(state->Result().status, 0);
+    EXPECT_EQ(state->Result().error, "the web request's process ended without an answer (killed by signal 9)");
+    EXPECT_EQ(ChildProcesses(), std::vector<pid_t>{});
 }
 
 TEST_F(WebRequestTest, ServerThatNeverAnswersTimesOut) {
@@ -219,11 +303,7 @@ TEST_F(WebRequestTest, CancelledRequestNeverCallsBack) {
         first = reused.Get(server_.Url("/silent"), [&](const WebResult&) { ++firstCalls; });
         destroyed = doomed.Get(server_.Url("/silent"), [&](const WebResult&) { ++destroyedCalls; });
         // Both workers are inside their transfers once the server has seen both requests.
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
-        while (server_.RequestCount() < 2 && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(2ms);
-        }
-        ASSERT_EQ(server_.RequestCount(), 2);
+        WaitForRequests(2);
         second = reused.Get(server_.Url("/page"));
     }
     RunUntilDone(*second);
@@ -232,6 +312,7 @@ TEST_F(WebRequestTest, CancelledRequestNeverCallsBack) {
 
     EXPECT_EQ(firstCalls, 0);
     EXPECT_EQ(destroyedCalls, 0);
+    EXPECT_EQ(ChildProcesses(), std::vector<pid_t>{}) << "a cancelled transfer's process is ended and reaped";
     for (const auto& state : {first, destroyed}) {
         ASSERT_TRUE(state->IsDone());
         EXPECT_FALSE(state->Result().ok);

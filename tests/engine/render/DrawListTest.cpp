@@ -219,7 +219,7 @@ TEST(DrawListTest, CoverOfALinearlyFilteredPictureKeepsClearOfWhatIsNotOpaque) {
         << whole.x << "," << whole.y << " " << whole.w << "x" << whole.h;
 }
 
-TEST(DrawListTest, ACopyIsClippedToWhereItsPictureCanShow) {
+TEST(DrawListTest, ACopyChangesOnlyWhereItsPictureCanShow) {
     auto renderer = Renderer::CreateHeadless();
     ASSERT_NE(renderer, nullptr);
     PixelCanvas sprite(20, 20);
@@ -230,23 +230,36 @@ TEST(DrawListTest, ACopyIsClippedToWhereItsPictureCanShow) {
     struct Case {
         const char* what;
         DrawCommand command;
-        SDL_Rect clip;  // a pixel of margin around where its seen texels land
+        SDL_Rect bounds;  // a pixel of margin around where its seen texels land
     };
     DrawCommand mirrored = copy(nearest, {0, 0, 20, 20}, {100, 200, 200, 200});
     mirrored.flip = SDL_FLIP_HORIZONTAL;
     DrawCommand turned = copy(nearest, {0, 0, 20, 20}, {100, 200, 200, 200});
     turned.rotation = 30;
+    DrawCommand clipped = copy(nearest, {0, 0, 20, 20}, {100, 200, 200, 200});
+    clipped.clip = {0, 0, 150, 800};
     for (const Case& c : {Case{"scaled ten times", copy(nearest, {0, 0, 20, 20}, {100, 200, 200, 200}), {139, 259, 62, 82}},
                           Case{"mirrored", mirrored, {199, 259, 62, 82}},
                           Case{"filtered: a texel more", copy(linear, {0, 0, 20, 20}, {100, 200, 200, 200}, TextureFilter::Linear),
                                {129, 249, 82, 102}},
-                          Case{"turned: left alone", turned, WINDOW}}) {
+                          Case{"inside its clip", clipped, {139, 259, 11, 82}},
+                          Case{"turned: left alone", turned, {}}}) {
         DrawCommand command = c.command;
-        EXPECT_TRUE(DrawList::TrimToSeen(command)) << c.what;
-        EXPECT_TRUE(command.clip.x == c.clip.x && command.clip.y == c.clip.y && command.clip.w == c.clip.w &&
-                    command.clip.h == c.clip.h)
-            << c.what << ": " << command.clip.x << "," << command.clip.y << " " << command.clip.w << "x" << command.clip.h;
+        const SDL_Rect clip = command.clip;
+        ASSERT_TRUE(DrawList::TrimToSeen(command)) << c.what;
+        EXPECT_TRUE(SDL_RectEquals(&command.clip, &clip)) << c.what << ": its clip stays, to be shared with its neighbours";
         EXPECT_EQ(command.source.w, 20) << c.what << ": the copy itself is the same, so its samples land as before";
+        DrawList list;
+        list.Add(command);
+        ASSERT_EQ(list.Commands().size(), 1u) << c.what;
+        const DrawCommand& added = list.Commands()[0];
+        const SDL_Rect bounds = c.bounds.w ? c.bounds : added.filled;
+        EXPECT_TRUE(SDL_RectEquals(&added.bounds, &bounds))
+            << c.what << ": " << added.bounds.x << "," << added.bounds.y << " " << added.bounds.w << "x" << added.bounds.h;
+        SDL_Rect whole{99, 199, 202, 202};  // a pixel of margin around its destination
+        SDL_IntersectRect(&whole, &clip, &whole);
+        EXPECT_TRUE(c.command.rotation != 0 || SDL_RectEquals(&added.filled, &whole))
+            << c.what << ": what it fills is all of it, margins too";
     }
     DrawCommand nothing = copy(empty, {0, 0, 4, 4}, {0, 0, 40, 40});
     EXPECT_FALSE(DrawList::TrimToSeen(nothing)) << "a copy of nothing but see-through texels";

@@ -118,20 +118,20 @@ TEST_F(TextRendererTest, UnchangedTextIsNeverRenderedAgain) {
     EXPECT_GT(InkIn({0, 200, 300, 50}).pixels, 100);
 }
 
-// A counter that changes for hours leaves a texture per value behind: the cache keeps to its bounds
-// and still holds what is on screen.
+// A counter that changes for hours leaves a run per value behind: the atlas keeps to its bound and
+// still holds what is on screen.
 TEST_F(TextRendererTest, ACounterThatKeepsChangingStaysWithinTheCacheBounds) {
     TextStyle big;
     big.size = 120;
     const Rect box{0, 0, 720, 200};
     for (int value = 0; value < 1500; ++value) {
+        renderer->Clear(Color::Black());
         text->DrawText("Gold " + std::to_string(1000000 + value * 7), big, box);
         text->DrawText("Stage 1", {}, {0, 300, 300, 100});
     }
-    EXPECT_LE(text->CachedTextures(), TextRenderer::MAX_CACHED_TEXTURES);
-    EXPECT_LE(text->CachedPixels(), TextRenderer::MAX_CACHED_PIXELS);
-    EXPECT_EQ(text->CachedPixels() % 64, 0u) << "counted as the renderer stores them, in whole blocks";
-    EXPECT_GT(text->Stats().textureEvictions, 0u) << "the pixel bound was reached";
+    EXPECT_LE(text->Atlas().StoredPixels(), TextAtlas::MAX_PIXELS);
+    EXPECT_EQ(text->Atlas().Pages(), TextAtlas::PAGES);
+    EXPECT_GT(text->Stats().textureEvictions, 0u) << "the bound was reached";
     const size_t rendered = text->Stats().textsRendered;
     text->DrawText("Stage 1", {}, {0, 300, 300, 100});
     text->DrawText("Gold " + std::to_string(1000000 + 1499 * 7), big, box);

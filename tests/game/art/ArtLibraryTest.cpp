@@ -11,6 +11,8 @@
 #include "game/art/EffectPresets.h"
 #include "game/art/HeroArt.h"
 #include "game/art/MonsterArt.h"
+#include "game/art/ParticleArt.h"
+#include "game/art/ParticleSheet.h"
 #include "game/content/ContentLoader.h"
 #include "game/content/HeroCatalogLoader.h"
 #include "game/content/ItemCatalogLoader.h"
@@ -66,6 +68,49 @@ TEST_F(ArtLibraryTest, CatalogSpriteNamesAndIconNamesFindTheirPictures) {
     EXPECT_TRUE(SamePixels(ArtLibrary::DrawHero(1), HeroArt::Draw(1, "heroes/archer")));
     EXPECT_FALSE(ArtLibrary::Sprite("heroes/nobody").texture);
     EXPECT_FALSE(ArtLibrary::IconSprite("no_such_icon").texture);
+}
+
+TEST_F(ArtLibraryTest, ParticlesAreRegionsOfOneTextureThatDrawAsTheirOwnPictures) {
+    engine::Renderer* renderer = drawing.renderer();
+    ASSERT_TRUE(renderer);
+    const engine::PixelCanvas sheet = ParticleSheet::Draw();
+    for (int shape = 0; shape < ParticleArt::COUNT; ++shape) {
+        SCOPED_TRACE(ParticleArt::Name(ParticleShape(shape)));
+        const engine::Sprite sprite = ArtLibrary::Particle(ParticleShape(shape));
+        ASSERT_TRUE(sprite.texture);
+        // One texture for all, so a renderer joins an effect's shapes into one draw.
+        EXPECT_EQ(sprite.texture, ArtLibrary::Particle(ParticleShape::Spark).texture);
+        EXPECT_FLOAT_EQ(sprite.source.width, float(ParticleArt::SIZE));
+        EXPECT_FLOAT_EQ(sprite.WorldSize().x, ParticleArt::SIZE / engine::Sprite::DEFAULT_PIXELS_PER_UNIT);
+
+        // Scaled, turned and mirrored, as particles are drawn, a region shows what its own picture does.
+        const engine::PixelCanvas own = ParticleArt::Draw(ParticleShape(shape));
+        auto single = renderer->CreateTexture(own, engine::TextureFilter::Nearest);
+        ASSERT_TRUE(single);
+        const engine::DrawOptions turned{.tint = engine::Color(1, 0.6f, 0.3f, 0.8f), .rotation = 37, .flipX = true};
+        auto frame = [&](const engine::Texture& texture, engine::Rect source) {
+            renderer->Clear(engine::Color(0.2f, 0.3f, 0.4f));
+            for (int i = 0; i < 4; ++i) {
+                const float size = float(ParticleArt::SIZE) * (1 + 0.7f * float(i));
+                renderer->Draw(texture, source, {10 + 60.0f * float(i), 10, size, size}, i % 2 ? turned : engine::DrawOptions{});
+            }
+            renderer->Present();
+            std::vector<engine::Color32> pixels;
+            for (int y = 0; y < 60; ++y) {
+                for (int x = 0; x < 260; ++x) pixels.push_back(renderer->ReadPixel(x, y));
+            }
+            return pixels;
+        };
+        EXPECT_TRUE(frame(*sprite.texture, sprite.source) == frame(*single, {0, 0, float(own.Width()), float(own.Height())}));
+        // Beside the picture, its edge columns again, as a texture of its own repeats them to a sample
+        // just past its edge; then the next picture's.
+        const int left = int(sprite.source.x), right = left + ParticleArt::SIZE;
+        for (int y = 0; y < ParticleArt::SIZE; ++y) {
+            EXPECT_TRUE(left == 0 || sheet.GetPixel(left - 1, y) == own.GetPixel(0, y)) << "row " << y;
+            EXPECT_TRUE(right == sheet.Width() || sheet.GetPixel(right, y) == own.GetPixel(ParticleArt::SIZE - 1, y))
+                << "row " << y;
+        }
+    }
 }
 
 TEST(ArtLibraryWithoutDrawingTest, SpritesHaveNoTexture) {

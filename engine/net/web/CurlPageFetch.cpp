@@ -1,0 +1,1 @@
+// The page's web requests are the browser's (web/WebRequest.cpp): there is no library to load.
