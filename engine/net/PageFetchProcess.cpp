@@ -70,7 +70,7 @@ struct Child {
 
 // Starts the child with its output on `output`; its other descriptors are only the standard ones,
 // whatever the game has open without close-on-exec.
-int Spawn(Child& child, int output, const std::string& url, const WebRequest::Limits& limits) {
+int Spawn(Child& child, const char* program, int output, const std::string& url, const WebRequest::Limits& limits) {
     std::vector<std::string> arguments = PageFetchChild::Arguments(url, limits);
     arguments.insert(arguments.begin(), program_invocation_name);
     std::vector<char*> argv;
@@ -88,7 +88,7 @@ int Spawn(Child& child, int output, const std::string& url, const WebRequest::Li
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attributes, &none);  // the worker's mask is not the child's business
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
-    const int error = posix_spawn(&child.pid, PageFetchProcess::PROGRAM, &actions, &attributes, argv.data(), environ);
+    const int error = posix_spawn(&child.pid, program, &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) child.pid = -1;
@@ -97,15 +97,16 @@ int Spawn(Child& child, int output, const std::string& url, const WebRequest::Li
 
 }  // namespace
 
-WebResult PageFetchProcess::Run(const std::string& url, const WebRequest::Limits& limits, int cancelFd) {
+WebResult PageFetchProcess::Run(const std::string& url, const WebRequest::Limits& limits, int cancelFd,
+                                const char* program) {
     const Clock::time_point deadline = Clock::now() + limits.timeout + START_ALLOWANCE;
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) return Failure(SystemError("the web request's process could not start", errno));
     OwnedFd input{ends[0]};
     Child child;
     {
-        OwnedFd output{ends[1]};  // the child's alone once it is started: the end of file is the child's
-        if (const int error = Spawn(child, output.fd, url, limits); error != 0) {
+        OwnedFd output{ends[1]};  // closed once the child has its copy: the end of file is then the child's
+        if (const int error = Spawn(child, program, output.fd, url, limits); error != 0) {
             return Failure(SystemError("the web request's process could not start", error));
         }
     }

@@ -18,7 +18,9 @@ public:
 
     // Blocks the calling thread until the child's answer, the time limit, a record over the size
     // limit or `cancelFd` turning readable; the child is ended and reaped before this returns.
-    static WebResult Run(const std::string& url, const WebRequest::Limits& limits, int cancelFd);
+    // `program` is another only in the tests, to provoke a child that fails.
+    static WebResult Run(const std::string& url, const WebRequest::Limits& limits, int cancelFd,
+                         const char* program = PROGRAM);
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
-// A web GET of one page as text. The transfer runs on a worker thread with a
-// time limit and a size limit; the result reaches the game on the main thread
-// through the main-thread queue, never on the worker.
+// A web GET of one page as text. The transfer runs in a process of its own
+// (PageFetchProcess), watched by a worker thread, with a time limit and a size
+// limit; the result reaches the game on the main thread through the main-thread
+// queue, never on the worker.
 #include <chrono>
 #include <cstddef>
 #include <functional>

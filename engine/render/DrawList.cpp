@@ -324,6 +324,13 @@ void DrawList::ShownWithin(const SDL_Rect& area, std::vector<Shown>& shown) cons
     std::reverse(shown.begin(), shown.end());
 }
 
+SDL_Rect DrawList::ClipFor(const Shown& shown, const SDL_Rect& area) const {
+    const DrawCommand& command = commands_[shown.place];
+    const SDL_Rect fills = DirtyArea::Intersection(command.filled, area);
+    if (shown.piece || DirtyArea::PixelsOf(fills) - DirtyArea::PixelsOf(shown.part) > CLIP_COST_PIXELS) return shown.part;
+    return DirtyArea::Intersection(command.clip, area);
+}
+
 int64_t DrawList::CostWithin(const SDL_Rect& area) const {
     std::vector<Shown> shown;
     ShownWithin(area, shown);

@@ -53,6 +53,10 @@ public:
     // opaque command hides them; a command that shows in a few parts apart (a backdrop around a
     // box) once for each part, when that spares pixels.
     void ShownWithin(const SDL_Rect& area, std::vector<Shown>& shown) const;
+    // The clip a shown command is drawn through inside `area`: narrowed to what shows of it where
+    // that spares more of what it fills than a clip costs; otherwise the clip it shares with its
+    // neighbours, which need not change from draw to draw (its see-through margins change nothing).
+    SDL_Rect ClipFor(const Shown& shown, const SDL_Rect& area) const;
 
     void Swap(DrawList& other) noexcept {
         commands_.swap(other.commands_);

@@ -563,15 +563,9 @@ void Renderer::Replay(const DrawList& list, const SDL_Rect* area) {
     for (uint32_t p = 0; p < shownPieces_.size(); ++p) {
         const DrawList::Shown& shown = shownPieces_[p];
         const DrawCommand& command = list.Commands()[shown.place];
-        // Narrowed to what shows of it (inside its seen part, what later draws leave of it) where
-        // that spares many pixels; otherwise a clip shared with its neighbours, which need not change
-        // from draw to draw: its see-through margins then change nothing.
-        const SDL_Rect reach = area ? DirtyArea::Intersection(command.clip, *area) : command.clip;
-        const SDL_Rect spans = area ? DirtyArea::Intersection(command.filled, *area) : command.filled;
-        const bool narrow =
-            shown.piece || DirtyArea::PixelsOf(spans) - DirtyArea::PixelsOf(shown.part) > DrawList::CLIP_COST_PIXELS;
-        const SDL_Rect scissor = narrow ? shown.part : reach;
+        const SDL_Rect scissor = list.ClipFor(shown, area ? *area : whole);
         if (scissor.w <= 0 || scissor.h <= 0) continue;
+        const bool narrow = !SDL_RectEquals(&scissor, &command.clip);
         CallBatcher::Call call;
         call.texture = command.kind == DrawCommand::Kind::Fill ? nullptr : command.texture.get();
         call.blend = command.kind == DrawCommand::Kind::Triangles || command.blend;

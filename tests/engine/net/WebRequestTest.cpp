@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -161,19 +163,38 @@ TEST_F(WebRequestTest, AnswersOfTheServerBecomeResults) {
     }
 }
 
+// The files a process has open, by path.
+std::vector<std::string> OpenFiles(pid_t process) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/fd")) {
+        std::error_code unreadable;
+        files.push_back(std::filesystem::read_symlink(entry.path(), unreadable).string());
+    }
+    return files;
+}
+
 // curl, OpenSSL and p11-kit would stay resident for the whole session once loaded: the transfer
 // runs in a process of its own, gone once the answer is in.
 TEST_F(WebRequestTest, TheTlsStackNeverMapsIntoTheGame) {
     ASSERT_EQ(MappedTlsLibraries(), "") << "the game must not link curl or its TLS stack";
     server_.Route("/silent", Reply::Silent());
     server_.Route("/page", Reply::Page(200, "1.2.3"));
+    // Open without close-on-exec, as a library of the game might leave a file.
+    const std::filesystem::path gameFile = std::filesystem::temp_directory_path() / ("herofold-open-" + std::to_string(getpid()));
+    const int openFile = open(gameFile.c_str(), O_CREAT | O_RDWR, 0600);
+    ASSERT_GE(openFile, 0);
     {
         WebRequest request(queue_);
         request.Get(server_.Url("/silent"));
         WaitForRequests(1);
-        EXPECT_EQ(ChildProcesses().size(), 1u);
+        const std::vector<pid_t> children = ChildProcesses();
+        ASSERT_EQ(children.size(), 1u);
         EXPECT_EQ(MappedTlsLibraries(), "");
+        const std::vector<std::string> childFiles = OpenFiles(children.front());
+        EXPECT_EQ(std::count(childFiles.begin(), childFiles.end(), gameFile.string()), 0);
     }
+    close(openFile);
+    std::filesystem::remove(gameFile);
     EXPECT_TRUE(Fetch(server_.Url("/page")).ok);
     EXPECT_EQ(MappedTlsLibraries(), "");
     EXPECT_EQ(ChildProcesses(), std::vector<pid_t>{});

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/CallBatcher.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -263,6 +264,52 @@ TEST(DrawListTest, ACopyChangesOnlyWhereItsPictureCanShow) {
     }
     DrawCommand nothing = copy(empty, {0, 0, 4, 4}, {0, 0, 40, 40});
     EXPECT_FALSE(DrawList::TrimToSeen(nothing)) << "a copy of nothing but see-through texels";
+}
+
+TEST(DrawListTest, TrimmedCopiesShareTheirClipUnlessAClipOfTheirOwnSparesItsCost) {
+    auto renderer = Renderer::CreateHeadless();
+    ASSERT_NE(renderer, nullptr);
+    // A picture with a texel of see-through margin (a hero), and one that is mostly margin (a monster).
+    PixelCanvas hero(20, 20), monster(20, 20);
+    hero.FillRect({1, 1, 18, 18}, Color32(200, 120, 40));
+    monster.FillRect({8, 8, 4, 4}, Color32(40, 120, 200));
+    const std::shared_ptr<const Texture> heroes = renderer->CreateTexture(hero, TextureFilter::Nearest);
+    const std::shared_ptr<const Texture> monsters = renderer->CreateTexture(monster, TextureFilter::Nearest);
+    DrawList list;
+    // A row of heroes whose margins overlap their neighbours' and whose pictures do not.
+    for (int i = 0; i < 5; ++i) {
+        DrawCommand one = copy(heroes, {0, 0, 20, 20}, {10 + 58.0f * float(i), 100, 60, 60});
+        ASSERT_TRUE(DrawList::TrimToSeen(one));
+        list.Add(one);
+    }
+    DrawCommand big = copy(monsters, {0, 0, 20, 20}, {100, 300, 200, 200});
+    ASSERT_TRUE(DrawList::TrimToSeen(big));
+    list.Add(big);
+    list.DropHidden();
+
+    std::vector<DrawList::Shown> shown;
+    list.ShownWithin(WINDOW, shown);
+    ASSERT_EQ(shown.size(), 6u);
+    std::vector<CallBatcher::Call> calls;
+    for (const DrawList::Shown& one : shown) {
+        const DrawCommand& command = list.Commands()[one.place];
+        const SDL_Rect clip = list.ClipFor(one, WINDOW);
+        calls.push_back({command.texture.get(), command.blend, clip, DirtyArea::Intersection(command.bounds, clip)});
+    }
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_TRUE(SDL_RectEquals(&calls[i].clip, &WINDOW)) << "hero " << i << ": its margins spare less than a clip costs";
+    }
+    EXPECT_TRUE(SDL_RectEquals(&calls[5].clip, &shown[5].part)) << "the monster's margins are worth a clip of its own";
+    // As the renderer makes them: the heroes are one set-up, the monster another.
+    CallBatcher batcher;
+    std::vector<uint32_t> order;
+    batcher.Group(calls, order);
+    size_t setUps = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const CallBatcher::Call &call = calls[order[i]], *last = i ? &calls[order[i - 1]] : nullptr;
+        setUps += !last || call.texture != last->texture || !SDL_RectEquals(&call.clip, &last->clip);
+    }
+    EXPECT_EQ(setUps, 2u);
 }
 
 TEST(DrawListTest, ChangesBeneathAnOpaqueBoxNeedNoRedrawing) {

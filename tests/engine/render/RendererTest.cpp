@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 #include <unistd.h>
 
@@ -363,8 +364,8 @@ TEST_F(WindowedRendererTest, WhatADrawCoversItPaintsWhateverLiesBeneath) {
 }
 
 TEST(WindowedRendererPartsTest, ADrawnPartShowsWhatTheWholeFrameDrawnAgainShows) {
-    // Things moving under, around and over a dimmed panel, drawn partly, then the same frame drawn
-    // whole: the window must not tell the two apart. At the frame's own size and unscaled, which
+    // Things moving under, around and over a dimmed panel, confetti over everything, drawn partly,
+    // then the same frame drawn whole: the window must not tell the two apart. At the frame's own size and unscaled, which
     // the software renderer clips exactly (it scales a clipped part of a picture a little
     // differently from the whole).
     auto renderer = Renderer::CreateWindowed({.title = "test", .width = 720, .height = 1280});
@@ -392,6 +393,13 @@ TEST(WindowedRendererPartsTest, ADrawnPartShowsWhatTheWholeFrameDrawnAgainShows)
         renderer->Draw(*panel, {0, 0, 600, 960}, {60, 160, 600, 960});
         renderer->FillRect({300 + float(t % 5), 500, 120, 40}, Color(0.2f, 0.6f, 0.3f));
         renderer->Draw(*sprite, {0, 0, 90, 90}, {float(t * 11 % 720) - 20, 120 + float(t % 30), 90, 90});
+        for (int i = 0; i < 40; ++i) {
+            const float angle = float(i) * 0.7f, distance = 60 + float(i * 7 + t * (2 + i % 3));
+            DrawOptions piece;
+            piece.tint = Color(1, 0.4f + 0.01f * float(i), 0.5f, 1 - float(t) / 80);
+            renderer->Draw(*sprite, {0, 0, 90, 90},
+                           {360 + distance * std::cos(angle), 640 + distance * std::sin(angle), 18, 12}, piece);
+        }
         renderer->Present();
     };
     auto window = [&] {
@@ -399,11 +407,12 @@ TEST(WindowedRendererPartsTest, ADrawnPartShowsWhatTheWholeFrameDrawnAgainShows)
         SDL_RenderReadPixels(renderer->Handle(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 720 * 4);
         return pixels;
     };
-    size_t partly = 0, hidden = 0;
+    size_t partly = 0, hidden = 0, inManyParts = 0;
     for (int t = 0; t < 60; ++t) {
         frame(t);
         const Renderer::PresentReport report = renderer->LastPresent();
         if (!report.whole && report.rectangles > 0) ++partly;
+        if (report.rectangles > DirtyArea::MAX_RECTANGLES) ++inManyParts;
         hidden += report.hidden;
         const std::vector<uint32_t> drawnPartly = window();
         renderer->RedrawAll();
@@ -416,6 +425,7 @@ TEST(WindowedRendererPartsTest, ADrawnPartShowsWhatTheWholeFrameDrawnAgainShows)
     }
     EXPECT_GT(partly, 50u) << "most frames are drawn partly";
     EXPECT_GT(hidden, 60u) << "the squares under the panel are left out";
+    EXPECT_GT(inManyParts, 0u) << "the confetti's frames are drawn in many small parts";
 }
 
 TEST(WindowedRendererGroupingTest, GroupedDrawsShowWhatTheRecordedOrderShows) {
