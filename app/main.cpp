@@ -1,6 +1,10 @@
 // Boots the engine, registers the scenes and runs the game.
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -79,6 +83,13 @@ int main(int argc, char** argv) {
 #ifndef __EMSCRIPTEN__
     // The title's version check runs in a process of this program of its own (PageFetchProcess).
     if (engine::PageFetchChild::IsAsked(argc, argv)) return engine::PageFetchChild::Run(argc, argv);
+#endif
+#ifdef __GLIBC__
+    // Large blocks come and go all session: text pages, stage backgrounds, sounds being made.
+    // glibc raises its threshold for mapping a block on its own to the size of each such block
+    // freed, so later ones land inside the heap, whose freed space stays resident; a fixed
+    // threshold gives each back as it goes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     const auto parsed = engine::LaunchOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
