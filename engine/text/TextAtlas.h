@@ -74,7 +74,6 @@ public:
     // A null run is remembered as one that cannot be rendered, so that it is not tried again.
     RunPicture Add(std::string_view key, SurfacePtr run);
 
-    size_t Runs() const { return entries_.size(); }
     size_t Pages() const { return pages_.size(); }
     // Of the pages and of the textures of their own (and a stand-in's run kept to move it).
     size_t StoredPixels() const;
