@@ -49,12 +49,11 @@ uint32_t RedrawPlanner::MakePlan(const DrawList& list, const SDL_Rect& area, boo
     batcher_.Group(calls_, order_);
     plan.first = uint32_t(steps_.size());
     plan.count = uint32_t(order_.size());
-    const Step* before = nullptr;
     for (const uint32_t at : order_) {
         const CallBatcher::Call& call = calls_[at];
         steps_.push_back({call.texture, call.clip, callCommands_[at], call.blend, call.alone});
-        plan.setUps += SetsUp(before, steps_.back());
-        before = &steps_.back();
+        // By place: a step pushed may move them all.
+        plan.setUps += SetsUp(steps_.size() > plan.first + 1 ? &steps_[steps_.size() - 2] : nullptr, steps_.back());
     }
     plans_.push_back(plan);
     return uint32_t(plans_.size() - 1);
