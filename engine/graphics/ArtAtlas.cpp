@@ -25,17 +25,13 @@ std::optional<Sprite> ArtAtlas::Place(const PixelCanvas& image, TextureFilter fi
             break;
         }
     }
-    auto rowsFor = [&] { return std::min(PAGE_HEIGHT, (corner->y + h + GROWTH_ROWS - 1) / GROWTH_ROWS * GROWTH_ROWS); };
     if (!page) {
-        ShelfPacker shelves(PAGE_WIDTH, PAGE_HEIGHT);
-        corner = shelves.Place(w, h);
-        if (!corner) return std::nullopt;
-        auto texture = renderer_.CreateTexture(PAGE_WIDTH, rowsFor(), filter, true);
+        auto texture = renderer_.CreateTexture(PAGE_WIDTH, PAGE_HEIGHT, filter);
         if (!texture) return std::nullopt;
-        page = std::make_shared<Page>(Page{std::move(texture), shelves, filter, group});
+        page = std::make_shared<Page>(Page{std::move(texture), {PAGE_WIDTH, PAGE_HEIGHT}, filter, group});
+        corner = page->shelves.Place(w, h);
+        if (!corner) return std::nullopt;
         pages_.push_back(page);
-    } else if (corner->y + h > page->texture->Height() && !renderer_.GrowPage(*page->texture, rowsFor())) {
-        return std::nullopt;
     }
     const SDL_Point at{corner->x + RING, corner->y + RING};
     if (!renderer_.WritePicture(*page->texture, at, image, RING)) return std::nullopt;

@@ -2,10 +2,8 @@
 // Packs small code-drawn pictures into shared pages, so that a window's frame draws the art from a
 // few textures: the window's rasteriser sets up its state anew (64 KB of heap a present) at every
 // change of texture between draws. Each picture keeps a ring of copies of its edge texels, so it
-// samples as a texture of its own would. Pictures are placed once and stay where they are. A page
-// holds no more rows than its pictures need: it starts GROWTH_ROWS at a time tall enough for its
-// first and grows (Renderer::GrowPage) as shelves are added, up to PAGE_HEIGHT; a new page is made
-// when none has room, and a page goes when the last sprite of its pictures lets go. The space of
+// samples as a texture of its own would. Pictures are placed once and stay where they are: a page
+// is made when none has room and goes when the last sprite of its pictures lets go; the space of
 // a picture that went is not reused. Pictures that come and go together (the book's monsters)
 // are given pages of their own by the caller's choice of group.
 #include <memory>
@@ -24,8 +22,7 @@ class Renderer;
 class ArtAtlas {
 public:
     static constexpr int PAGE_WIDTH = 512;
-    static constexpr int PAGE_HEIGHT = 1024;  // at most
-    static constexpr int GROWTH_ROWS = 64;
+    static constexpr int PAGE_HEIGHT = 256;
     static constexpr int RING = 1;
     // Larger pictures (a stage's backdrop) keep textures of their own.
     static constexpr int LARGEST_SIDE = 160;

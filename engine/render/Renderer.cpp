@@ -216,9 +216,9 @@ std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface, TextureFi
     return std::shared_ptr<Texture>(new Texture(texture, renderer_, surface->w, surface->h, filter));
 }
 
-std::shared_ptr<Texture> Renderer::CreateTexture(int width, int height, TextureFilter filter, bool growable) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                             growable ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width, height);
+std::shared_ptr<Texture> Renderer::CreateTexture(int width, int height, TextureFilter filter) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             width, height);
     if (!texture) {
         Log::Error(std::string("Texture could not be made: ") + SDL_GetError());
         return nullptr;
@@ -226,41 +226,6 @@ std::shared_ptr<Texture> Renderer::CreateTexture(int width, int height, TextureF
     const std::vector<uint32_t> seeThrough(size_t(width) * size_t(height), 0x00FFFFFF);
     SDL_UpdateTexture(texture, nullptr, seeThrough.data(), width * int(sizeof(uint32_t)));
     return std::shared_ptr<Texture>(new Texture(texture, renderer_, width, height, filter));
-}
-
-bool Renderer::GrowPage(Texture& page, int height) {
-    SDL_Renderer* renderer = renderer_.get();
-    SDL_Texture* old = page.texture_;
-    if (!old || page.owner_.expired() || height <= page.height_) return false;
-    SDL_Texture* grown =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, page.width_, height);
-    if (!grown) {
-        Log::Error(std::string("Texture could not be made: ") + SDL_GetError());
-        return false;
-    }
-    const std::vector<uint32_t> seeThrough(size_t(page.width_) * size_t(height), 0x00FFFFFF);
-    SDL_UpdateTexture(grown, nullptr, seeThrough.data(), page.width_ * int(sizeof(uint32_t)));
-    // Texel for texel: unblended and unfiltered. The target's viewport and clip are SDL's own, and
-    // the window's are restored with it; nothing of a window's frame is drawn before Present.
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    SDL_SetTextureBlendMode(old, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(old, SDL_ScaleModeNearest);
-    const SDL_Rect kept{0, 0, page.width_, page.height_};
-    const bool copied = SDL_SetRenderTarget(renderer, grown) == 0 && SDL_RenderCopy(renderer, old, &kept, &kept) == 0;
-    SDL_SetRenderTarget(renderer, previous);
-    if (!copied) {
-        Log::Error(std::string("Texture could not be grown: ") + SDL_GetError());
-        SDL_DestroyTexture(grown);
-        SDL_SetTextureBlendMode(old, SDL_BLENDMODE_BLEND);
-        page.SetFilter(page.filter_);
-        return false;
-    }
-    SDL_DestroyTexture(old);
-    page.texture_ = grown;
-    page.height_ = height;
-    SDL_SetTextureBlendMode(grown, SDL_BLENDMODE_BLEND);
-    page.SetFilter(page.filter_);
-    return true;
 }
 
 bool Renderer::WritePicture(Texture& page, SDL_Point at, const PixelCanvas& image, int ring) {

@@ -85,12 +85,7 @@ public:
     std::shared_ptr<Texture> CreateTexture(SDL_Surface* surface, TextureFilter filter);
     // Of see-through white (text's colour, so that filtering fades to it), for parts written later
     // with Texture::Update: an atlas of text runs. Null (logged) when the renderer refuses it.
-    // A growable one (`growable`) can be made taller later (GrowPage), in a window only.
-    std::shared_ptr<Texture> CreateTexture(int width, int height, TextureFilter filter, bool growable = false);
-    // Makes a growable page taller, its texels kept where they are (copied by the renderer, not
-    // read back), under the same Texture, so sprites and recorded draws of it stay valid. False
-    // (logged) when the renderer refuses; the page is then as it was.
-    bool GrowPage(Texture& page, int height);
+    std::shared_ptr<Texture> CreateTexture(int width, int height, TextureFilter filter);
     // Writes a picture into an atlas page made by the call above, its top-left texel at `at`, with a
     // ring `ring` texels wide of copies of its edge texels around it, so that a copy of it samples
     // at its edges what a texture of its own would (which repeats its edge texels); the page then

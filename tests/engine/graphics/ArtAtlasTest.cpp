@@ -52,8 +52,7 @@ protected:
 };
 
 // Drawn from a page, scaled up and down with either filter, a picture looks as it does from a
-// texture of its own, also once the page has grown: its ring of edge texels stands for the edge
-// its own texture repeats.
+// texture of its own: its ring of edge texels stands for the edge its own texture repeats.
 TEST_F(ArtAtlasTest, APictureInAPageLooksAsItsOwnTextureDoes) {
     for (const TextureFilter filter : {TextureFilter::Nearest, TextureFilter::Linear}) {
         std::vector<Sprite> neighbours;
@@ -62,11 +61,6 @@ TEST_F(ArtAtlasTest, APictureInAPageLooksAsItsOwnTextureDoes) {
         const Sprite placed = *atlas->Place(picture, filter, 0);
         ASSERT_EQ(placed.texture, neighbours[0].texture) << "one page";
         EXPECT_NE(placed.source.x, 0.0f);
-        EXPECT_EQ(placed.texture->Height(), ArtAtlas::GROWTH_ROWS) << "no more rows than its pictures need";
-        // The page grows under the pictures it holds, which stay as they were.
-        neighbours.push_back(*atlas->Place(Checked(100, 100, 9), filter, 0));
-        ASSERT_EQ(neighbours.back().texture, placed.texture);
-        EXPECT_EQ(placed.texture->Height(), 2 * ArtAtlas::GROWTH_ROWS);
         const auto own = window->CreateTexture(picture, filter);
         for (const Rect destination : {Rect{3.3f, 4.6f, 37.1f, 23.9f}, Rect{1.5f, 2.25f, 5.7f, 3.8f}}) {
             EXPECT_EQ(FrameOf(*placed.texture, placed.source, destination),
@@ -88,8 +82,6 @@ TEST_F(ArtAtlasTest, PagesAreAddedWhenFullAndGoWithTheirLastPicture) {
     EXPECT_EQ(atlas->Pages(), 2u) << "a full page is joined by a new one";
     EXPECT_NE(second[0].texture, first[0].texture);
     EXPECT_EQ(second[0].source.x, 1.0f);
-    EXPECT_EQ(first[0].texture->Height(), ArtAtlas::PAGE_HEIGHT) << "the full page grew to its most";
-    EXPECT_EQ(second[0].texture->Height(), 3 * ArtAtlas::GROWTH_ROWS) << "the new one holds one shelf";
     Sprite small = *atlas->Place(Checked(4, 4, 3), TextureFilter::Nearest, 0);
     EXPECT_EQ(small.texture, first[0].texture) << "the full page's last columns still take a small picture";
     const Sprite otherGroup = *atlas->Place(Checked(4, 4, 3), TextureFilter::Nearest, 1);
