@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/text/FontFileReader.h"
 
 namespace engine {
 namespace {
@@ -78,7 +79,8 @@ TTF_Font* Font::Face(int size, int style, int outline) {
     }
     const bool boldFile = (style & BOLD) && bold_;
     const FontFile& file = boldFile ? *bold_ : regular_;
-    TTF_Font* face = TTF_OpenFontIndex(file.path.c_str(), size, file.faceIndex);
+    SDL_RWops* reader = FontFileReader::Open(file.path);
+    TTF_Font* face = reader ? TTF_OpenFontIndexRW(reader, 1, size, file.faceIndex) : nullptr;
     if (face) {
         ++stats_.facesOpened;
         int ttfStyle = (style & ITALIC) ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL;

@@ -20,11 +20,13 @@ public:
     // Style flags, combined with |.
     static constexpr int BOLD = 1;
     static constexpr int ITALIC = 2;
-    // Each open face holds its own copy of the font's tables and glyph caches (about 175 KB),
-    // and fitting a text to its box tries sizes never drawn. Beyond this many faces the one used
+    // Each open face holds its own copy of the font's tables and glyph caches (80-240 KB), and
+    // fitting a text to its box tries sizes never drawn. Beyond this many faces the one used
     // longest ago serves the new size: set to it when it has the same style and outline (about
-    // 60 us with its glyphs loaded again), else closed for a new face (about 400 us).
-    static constexpr size_t MAX_OPEN_FACES = 12;
+    // 200 us with its glyphs loaded again), else closed for a new face (about 340 us). The game
+    // draws in seven looks, but nearly all its texts in four (regular, bold, and bold with two
+    // outlines); more faces would spare only a share of the size changes that fitting makes anyway.
+    static constexpr size_t MAX_OPEN_FACES = 4;
 
     struct Statistics {
         size_t facesOpened = 0;
