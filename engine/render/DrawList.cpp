@@ -272,7 +272,7 @@ bool DrawList::Same(const DrawCommand& mine, const DrawList& other, const DrawCo
 bool DrawList::TrimToSeen(DrawCommand& command) {
     if (command.kind != DrawCommand::Kind::Copy || command.rotation != 0 || !command.texture) return true;
     const SDL_Rect& s = command.source;
-    SDL_Rect seen = command.texture->Seen();
+    SDL_Rect seen = command.texture->Seen(s);
     if (command.filter == TextureFilter::Linear) seen = {seen.x - 1, seen.y - 1, seen.w + 2, seen.h + 2};
     const SDL_Rect kept = DirtyArea::Intersection(s, seen);
     if (kept.w <= 0 || kept.h <= 0) return false;

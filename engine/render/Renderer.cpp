@@ -228,6 +228,31 @@ std::shared_ptr<Texture> Renderer::CreateTexture(int width, int height, TextureF
     return std::shared_ptr<Texture>(new Texture(texture, renderer_, width, height, filter));
 }
 
+bool Renderer::WritePicture(Texture& page, SDL_Point at, const PixelCanvas& image, int ring) {
+    const int w = image.Width(), h = image.Height();
+    if (w <= 0 || h <= 0 || ring < 0) return false;
+    std::vector<uint32_t> argb(image.Pixels().size());
+    std::transform(image.Pixels().begin(), image.Pixels().end(), argb.begin(), toArgb);
+    if (page.Filter() == TextureFilter::Linear) bleedIntoTransparent(image, argb);
+    const int pw = w + 2 * ring, ph = h + 2 * ring;
+    std::vector<uint32_t> ringed(size_t(pw) * size_t(ph));
+    for (int y = 0; y < ph; ++y) {
+        const int from = std::clamp(y - ring, 0, h - 1);
+        for (int x = 0; x < pw; ++x) {
+            ringed[size_t(y) * size_t(pw) + size_t(x)] = argb[size_t(from) * size_t(w) + size_t(std::clamp(x - ring, 0, w - 1))];
+        }
+    }
+    if (!page.Update({at.x - ring, at.y - ring, pw, ph}, ringed.data(), pw * int(sizeof(uint32_t)))) return false;
+    Texture::OpaqueRuns runs = opaqueRuns(image);
+    for (auto& [first, second] : runs) {
+        if (second > first) first = int16_t(first + at.x), second = int16_t(second + at.x);
+    }
+    SDL_Rect seen = seenPart(image);
+    seen.x += at.x, seen.y += at.y;
+    page.AddPiece({{at.x, at.y, w, h}, std::move(runs), seen}, ring);
+    return true;
+}
+
 void Renderer::Clear(Color colour) {
     ++framesBegun_;
     clipStack_.clear();

@@ -86,6 +86,11 @@ public:
     // Of see-through white (text's colour, so that filtering fades to it), for parts written later
     // with Texture::Update: an atlas of text runs. Null (logged) when the renderer refuses it.
     std::shared_ptr<Texture> CreateTexture(int width, int height, TextureFilter filter);
+    // Writes a picture into an atlas page made by the call above, its top-left texel at `at`, with a
+    // ring `ring` texels wide of copies of its edge texels around it, so that a copy of it samples
+    // at its edges what a texture of its own would (which repeats its edge texels); the page then
+    // knows the picture's opaque and seen parts. False (logged) when the renderer refuses it.
+    bool WritePicture(Texture& page, SDL_Point at, const PixelCanvas& image, int ring);
 
     // Starts a frame: fills it with a colour (the clip rectangles are reset).
     void Clear(Color colour);
