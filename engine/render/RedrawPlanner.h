@@ -22,8 +22,10 @@ namespace engine {
 
 class RedrawPlanner {
 public:
-    // About 3 MB of llvmpipe's blocks, about as many as a shop or the heroes' book drawn whole makes.
-    static constexpr size_t MOST_SET_UPS = 48;
+    // About 3.6 MB of llvmpipe's blocks. Fewer cost a new hero's confetti pixels: at 48 its rectangles
+    // are joined into about half as many, filling 2.6 times the pixels, and its frames cost a third
+    // more; at 56 about a sixth more, at 64 no more.
+    static constexpr size_t MOST_SET_UPS = 56;
 
     // One call to make.
     struct Step {

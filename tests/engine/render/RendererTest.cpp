@@ -386,6 +386,11 @@ TEST(WindowedRendererPartsTest, ADrawnPartShowsWhatTheWholeFrameDrawnAgainShows)
     PixelCanvas speck(18, 12);
     speck.FillEllipse({0, 0, 18, 12}, Color32(200, 60, 60));
     const auto confetti = renderer->CreateTexture(speck, TextureFilter::Nearest);
+    // Tints over the panel, each a texture of its own: every part drawn again makes a set-up for each.
+    std::vector<std::shared_ptr<Texture>> veils;
+    for (int i = 0; i < 3; ++i) {
+        veils.push_back(renderer->CreateTexture(PixelCanvas(600, 960, Color32(uint8_t(60 * i), 120, 200, 40)), TextureFilter::Nearest));
+    }
     auto frame = [&](int t) {
         renderer->Clear(Color(0.1f, 0.1f, 0.2f));
         renderer->Draw(*backdrop, {0, 0, 720, 1280}, {0, 0, 720, 1280});
@@ -397,6 +402,7 @@ TEST(WindowedRendererPartsTest, ADrawnPartShowsWhatTheWholeFrameDrawnAgainShows)
         renderer->Draw(*panel, {0, 0, 600, 960}, {60, 160, 600, 960});
         renderer->FillRect({300 + float(t % 5), 500, 120, 40}, Color(0.2f, 0.6f, 0.3f));
         renderer->Draw(*sprite, {0, 0, 90, 90}, {float(t * 11 % 720) - 20, 120 + float(t % 30), 90, 90});
+        for (const auto& veil : veils) renderer->Draw(*veil, {0, 0, 600, 960}, {60, 160, 600, 960});
         for (int i = 0; i < 40; ++i) {
             const float angle = float(i) * 0.7f, distance = 60 + float(i * 7 + t * (2 + i % 3));
             DrawOptions piece;
