@@ -123,14 +123,19 @@ void RedrawPlanner::Choose(const DrawList& list, const std::vector<SDL_Rect>& ch
     Weigh(single_);
     apart_.clear();
     SDL_Rect around = changed.front();
+    // A rectangle that alone makes more than the bound keeps every layer of it in any union, so
+    // joining further cannot bring the rectangles within it.
+    bool hopeless = false;
     for (const SDL_Rect& rect : changed) {
         apart_.push_back(MakePlan(list, rect, false));
+        hopeless = hopeless || plans_.back().setUps > mostSetUps_;
         around = DirtyArea::Union(around, rect);
     }
     Weigh(apart_);
     // Rectangles joined until they keep within the bound, those that spare most for the pixels they add first.
-    while (apart_.size() > 1 && SetUpsOf(apart_) > mostSetUps_) {
+    while (!hopeless && apart_.size() > 1 && SetUpsOf(apart_) > mostSetUps_) {
         JoinMostSparing(list);
+        hopeless = plans_.back().setUps > mostSetUps_;
         Weigh(apart_);
     }
     if (changed.size() > 1 && !(apart_.size() == 1 && SDL_RectEquals(&plans_[apart_.front()].area, &around))) {
