@@ -64,7 +64,7 @@ UiTransform worldToScreen(const Transform& transform, const OrthographicView& vi
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(Renderer& renderer) : renderer_(renderer), tints_(renderer) {
+SceneRenderer::SceneRenderer(Renderer& renderer) : renderer_(renderer), atlas_(renderer), tints_(renderer) {
     current_ = this;
     font_ = Font::OpenHangul();
     if (font_) text_ = std::make_unique<TextRenderer>(renderer_, *font_);
@@ -79,30 +79,48 @@ SceneRenderer::~SceneRenderer() {
 
 std::shared_ptr<const Texture> SceneRenderer::Art(const std::string& key, const std::function<PixelCanvas()>& draw,
                                                   TextureFilter filter) {
-    if (auto found = art_.find(key); found != art_.end()) return found->second;
+    if (auto found = art_.find(key); found != art_.end()) return found->second.texture;
     PixelCanvas pixels = draw();
     std::shared_ptr<const Texture> texture = renderer_.CreateTexture(pixels, filter);
     // Only the software renderer (headless) pays for tinting a texture; a window's renderer
     // tints for free, so it needs no copies nor their sources in memory.
     if (texture && renderer_.IsHeadless()) tints_.Keep(*texture, std::move(pixels));
-    art_.emplace(key, texture);
+    art_.emplace(key, texture ? Sprite::Whole(texture) : Sprite{});
     return texture;
+}
+
+Sprite SceneRenderer::Picture(const std::string& key, const std::function<PixelCanvas()>& draw, TextureFilter filter,
+                              int group) {
+    if (auto found = art_.find(key); found != art_.end()) return found->second;
+    if (renderer_.IsHeadless()) {
+        auto texture = Art(key, draw, filter);
+        return texture ? Sprite::Whole(std::move(texture)) : Sprite{};
+    }
+    PixelCanvas pixels = draw();
+    std::optional<Sprite> placed;
+    if (ArtAtlas::Fits(pixels)) placed = atlas_.Place(pixels, filter, group);
+    if (!placed) {
+        auto texture = renderer_.CreateTexture(pixels, filter);
+        placed = texture ? Sprite::Whole(std::move(texture)) : Sprite{};
+    }
+    art_.emplace(key, *placed);
+    return *placed;
 }
 
 void SceneRenderer::ForgetArt(const std::string& key) {
     const auto found = art_.find(key);
     if (found == art_.end()) return;
-    if (found->second) tints_.Forget(*found->second);
+    if (found->second.texture) tints_.Forget(*found->second.texture);
     art_.erase(found);
 }
 
 void SceneRenderer::ForgetUnusedArt(std::string_view prefix) {
     for (auto it = art_.lower_bound(std::string(prefix)); it != art_.end() && it->first.starts_with(prefix);) {
-        if (it->second.use_count() > 1) {
+        if (it->second.texture.use_count() > 1) {
             ++it;
             continue;
         }
-        if (it->second) tints_.Forget(*it->second);
+        if (it->second.texture) tints_.Forget(*it->second.texture);
         it = art_.erase(it);
     }
 }

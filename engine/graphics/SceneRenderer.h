@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/graphics/ArtAtlas.h"
 #include "engine/graphics/CanvasPainter.h"
 #include "engine/graphics/TintCache.h"
 #include "engine/math/Color.h"
@@ -59,7 +60,16 @@ public:
     // when the renderer refuses it.
     std::shared_ptr<const Texture> Art(const std::string& key, const std::function<PixelCanvas()>& draw,
                                        TextureFilter filter = TextureFilter::Linear);
-    // Lets go of a texture made by Art: it goes once nothing else holds it, and the key draws anew.
+    // A picture drawn by code once per key and kept while this lives, as a sprite (pivot and size
+    // the caller's to set); empty when the renderer refuses it. In a window, small pictures share
+    // atlas pages (ArtAtlas), so that a frame draws them with few changes of texture; pictures
+    // that come and go together give a `group` of their own, so that their pages go with them.
+    // Headless, each has a texture of its own, so that screenshots and tints stay as they were.
+    Sprite Picture(const std::string& key, const std::function<PixelCanvas()>& draw,
+                   TextureFilter filter = TextureFilter::Linear, int group = 0);
+    // Atlas pages alive now (none headless).
+    size_t AtlasPages() const { return atlas_.Pages(); }
+    // Lets go of a texture made by Art or Picture: it goes once nothing else holds it, and the key draws anew.
     void ForgetArt(const std::string& key);
     // Lets go of the textures made by Art under keys starting with `prefix` that nothing but this
     // holds: pictures shown only now and then, so that one still shown is never drawn twice.
@@ -86,7 +96,10 @@ private:
     Renderer& renderer_;
     std::unique_ptr<Font> font_;
     std::unique_ptr<TextRenderer> text_;
-    std::map<std::string, std::shared_ptr<const Texture>> art_;
+    // Art's textures and Picture's sprites (a whole texture or texels of an atlas page); the
+    // sprite's texture counts the holders of that picture alone.
+    std::map<std::string, Sprite> art_;
+    ArtAtlas atlas_;
     TintCache tints_;
     std::shared_ptr<Texture> white_;
     Sprite dot_;

@@ -272,7 +272,7 @@ bool DrawList::Same(const DrawCommand& mine, const DrawList& other, const DrawCo
 bool DrawList::TrimToSeen(DrawCommand& command) {
     if (command.kind != DrawCommand::Kind::Copy || command.rotation != 0 || !command.texture) return true;
     const SDL_Rect& s = command.source;
-    SDL_Rect seen = command.texture->Seen();
+    SDL_Rect seen = command.texture->Seen(s);
     if (command.filter == TextureFilter::Linear) seen = {seen.x - 1, seen.y - 1, seen.w + 2, seen.h + 2};
     const SDL_Rect kept = DirtyArea::Intersection(s, seen);
     if (kept.w <= 0 || kept.h <= 0) return false;
@@ -329,14 +329,6 @@ SDL_Rect DrawList::ClipFor(const Shown& shown, const SDL_Rect& area) const {
     const SDL_Rect fills = DirtyArea::Intersection(command.filled, area);
     if (shown.piece || DirtyArea::PixelsOf(fills) - DirtyArea::PixelsOf(shown.part) > CLIP_COST_PIXELS) return shown.part;
     return DirtyArea::Intersection(command.clip, area);
-}
-
-int64_t DrawList::CostWithin(const SDL_Rect& area) const {
-    std::vector<Shown> shown;
-    ShownWithin(area, shown);
-    int64_t cost = 0;
-    for (const Shown& one : shown) cost += DirtyArea::PixelsOf(one.part) + DRAW_COST_PIXELS;
-    return cost;
 }
 
 DirtyArea DrawList::ChangedSince(const DrawList& shown) const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,9 +47,21 @@ public:
     // so that a copy of it at full alpha hides what lies beneath (the middle of a rounded panel,
     // though its corners are not). Empty when there is none or the pixels are unknown.
     SDL_Rect OpaquePart(const SDL_Rect& texels) const;
-    // Around the texels that are not wholly see-through: outside them a copy changes no pixel.
-    // The whole texture when its pixels are unknown.
-    SDL_Rect Seen() const;
+    // Around the texels of the picture `texels` lie in that are not wholly see-through: outside them
+    // a copy changes no pixel. The whole texture when its pixels are unknown.
+    SDL_Rect Seen(const SDL_Rect& texels) const;
+
+    // What is known of one picture written into an atlas page: its texels (`area`, in the page),
+    // each row's longest run of opaque texels (page columns) and its seen part. A page answers
+    // OpaquePart and Seen for texels inside a picture's area from that picture's alone.
+    struct Piece {
+        SDL_Rect area{};
+        OpaqueRuns runs;
+        SDL_Rect seen{};
+    };
+    // Notes a picture written into this page; `reach` is how far outside its area the page holds
+    // copies of its edge texels, so that texels that far out still count as the picture's.
+    void AddPiece(Piece piece, int reach);
 
     // Writes 32-bit ARGB pixels (`pitch` bytes a row) into part of the texture: a run of text into
     // an atlas page. False (logged) when the renderer refuses them.
@@ -71,6 +84,12 @@ private:
     bool opaque_;
     OpaqueRuns opaqueRuns_;
     std::optional<SDL_Rect> seen_;  // none: the whole texture
+    std::vector<Piece> pieces_;      // an atlas page's pictures
+    // Each piece by its area's top-left corner (x in the low half): most copies show a whole picture.
+    std::unordered_map<uint32_t, uint32_t> pieceAt_;
+    int pieceReach_ = 0;
+
+    const Piece* PieceHolding(const SDL_Rect& texels) const;
 };
 
 }  // namespace engine

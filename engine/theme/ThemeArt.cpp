@@ -15,8 +15,7 @@ namespace {
 Sprite Drawn(const std::string& key, const std::function<PixelCanvas()>& draw) {
     SceneRenderer* renderer = SceneRenderer::Current();
     if (!renderer) return {};
-    auto texture = renderer->Art("theme." + key, draw);
-    return texture ? Sprite::Whole(std::move(texture)) : Sprite{};
+    return renderer->Picture("theme." + key, draw);
 }
 
 Color32 Grey(int level, uint8_t alpha = 255) { return {uint8_t(level), uint8_t(level), uint8_t(level), alpha}; }

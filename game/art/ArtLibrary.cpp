@@ -26,14 +26,19 @@ namespace {
 
 constexpr std::string_view HERO_PREFIX = "heroes/";
 constexpr std::string_view MONSTER_PREFIX = "monsters/";
+constexpr std::string_view MONSTER_KEY = "monster/";
 
 engine::Sprite Drawn(const std::string& key, const std::function<engine::PixelCanvas()>& draw, engine::Vector2 pivot,
                      float pixelsPerUnit) {
     engine::SceneRenderer* scene = engine::SceneRenderer::Current();
     if (!scene) return {};
-    auto texture = scene->Art("art/" + key, draw, engine::TextureFilter::Nearest);
-    if (!texture) return {};
-    return engine::Sprite::Whole(std::move(texture), pivot, pixelsPerUnit);
+    // The book's monsters come and go together (ForgetUnusedMonsters): pages of their own go with them.
+    const int group = key.starts_with(MONSTER_KEY) ? 1 : 0;
+    engine::Sprite sprite = scene->Picture("art/" + key, draw, engine::TextureFilter::Nearest, group);
+    if (!sprite.texture) return {};
+    sprite.pivot = pivot;
+    sprite.pixelsPerUnit = pixelsPerUnit;
+    return sprite;
 }
 
 const char* BadgeName(IconBadge badge) {
@@ -101,12 +106,12 @@ engine::Sprite ArtLibrary::HeroSprite(int number) {
 }
 
 engine::Sprite ArtLibrary::MonsterSprite(int stage) {
-    return Drawn("monster/" + std::to_string(stage), [stage] { return DrawMonster(stage); }, MonsterArt::Pivot(),
+    return Drawn(std::string(MONSTER_KEY) + std::to_string(stage), [stage] { return DrawMonster(stage); }, MonsterArt::Pivot(),
                  MonsterArt::PIXELS_PER_UNIT);
 }
 
 void ArtLibrary::ForgetUnusedMonsters() {
-    if (engine::SceneRenderer* scene = engine::SceneRenderer::Current()) scene->ForgetUnusedArt("art/monster/");
+    if (engine::SceneRenderer* scene = engine::SceneRenderer::Current()) scene->ForgetUnusedArt("art/" + std::string(MONSTER_KEY));
 }
 
 engine::Sprite ArtLibrary::IconSprite(Icon icon, IconBadge badge) {

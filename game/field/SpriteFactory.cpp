@@ -8,9 +8,11 @@ engine::Sprite SpriteFactory::Get(const std::string& key, const std::function<en
                                   engine::Vector2 pivot, float pixelsPerUnit, engine::TextureFilter filter) {
     engine::SceneRenderer* scene = engine::SceneRenderer::Current();
     if (!scene) return {};
-    auto texture = scene->Art(key, draw, filter);
-    if (!texture) return {};
-    return engine::Sprite::Whole(std::move(texture), pivot, pixelsPerUnit);
+    engine::Sprite sprite = scene->Picture(key, draw, filter);
+    if (!sprite.texture) return {};
+    sprite.pivot = pivot;
+    sprite.pixelsPerUnit = pixelsPerUnit;
+    return sprite;
 }
 
 void SpriteFactory::Forget(const std::string& key) {

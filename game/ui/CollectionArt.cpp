@@ -16,8 +16,7 @@ using engine::PixelCanvas;
 engine::Sprite Drawn(const std::string& key, const std::function<PixelCanvas()>& draw) {
     engine::SceneRenderer* renderer = engine::SceneRenderer::Current();
     if (!renderer) return {};
-    auto texture = renderer->Art("collection." + key, draw);
-    return texture ? engine::Sprite::Whole(std::move(texture)) : engine::Sprite{};
+    return renderer->Picture("collection." + key, draw);
 }
 
 void HeartShape(PixelCanvas& canvas, float inset, Color32 colour) {

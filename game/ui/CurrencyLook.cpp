@@ -15,8 +15,7 @@ using engine::Color32;
 engine::Sprite Drawn(const std::string& key, const std::function<engine::PixelCanvas()>& draw) {
     engine::SceneRenderer* renderer = engine::SceneRenderer::Current();
     if (!renderer) return {};
-    auto texture = renderer->Art("currency." + key, draw);
-    return texture ? engine::Sprite::Whole(std::move(texture)) : engine::Sprite{};
+    return renderer->Picture("currency." + key, draw);
 }
 
 }  // namespace

@@ -7,13 +7,12 @@ namespace game {
 engine::Sprite ShadedIcon::Get(const std::string& key, Shape shape) {
     engine::SceneRenderer* renderer = engine::SceneRenderer::Current();
     if (!renderer) return {};
-    auto texture = renderer->Art("icon." + key, [&shape] {
+    return renderer->Picture("icon." + key, [&shape] {
         engine::PixelCanvas canvas(SIZE, SIZE);
         shape(canvas, {0, 3}, engine::Color32{40, 30, 70, 90});
         shape(canvas, {0, 0}, WHITE);
         return canvas;
     });
-    return texture ? engine::Sprite::Whole(std::move(texture)) : engine::Sprite{};
 }
 
 }  // namespace game

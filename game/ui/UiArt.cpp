@@ -19,9 +19,7 @@ using engine::Vector2;
 engine::Sprite Drawn(const std::string& key, const std::function<PixelCanvas()>& draw) {
     engine::SceneRenderer* renderer = engine::SceneRenderer::Current();
     if (!renderer) return {};
-    auto texture = renderer->Art("ui." + key, draw);
-    if (!texture) return {};
-    return engine::Sprite::Whole(std::move(texture));
+    return renderer->Picture("ui." + key, draw);
 }
 
 Vector2 OnCircle(Vector2 centre, float radius, float radians) {
