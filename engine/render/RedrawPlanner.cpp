@@ -65,7 +65,7 @@ size_t RedrawPlanner::SetUpsOf(const std::vector<uint32_t>& plans) const {
     return setUps;
 }
 
-size_t RedrawPlanner::ChosenSetUps() const { return SetUpsOf(chosen_.plans); }
+size_t RedrawPlanner::ChosenSetUps() const { return SetUpsOf(chosen_); }
 
 void RedrawPlanner::Weigh(const std::vector<uint32_t>& plans) {
     int64_t cost = 0;
@@ -105,8 +105,7 @@ void RedrawPlanner::JoinMostSparing(const DrawList& list) {
 void RedrawPlanner::ChooseWhole(const DrawList& list, SDL_Point size) {
     plans_.clear();
     steps_.clear();
-    chosen_.plans.assign(1, MakePlan(list, {0, 0, size.x, size.y}, true));
-    chosen_.cost = plans_.front().cost;
+    chosen_.assign(1, MakePlan(list, {0, 0, size.x, size.y}, true));
 }
 
 void RedrawPlanner::Choose(const DrawList& list, const std::vector<SDL_Rect>& changed, SDL_Point size,
@@ -143,8 +142,7 @@ void RedrawPlanner::Choose(const DrawList& list, const std::vector<SDL_Rect>& ch
         Weigh(single_);
     }
     const Way& best = withinBound_.plans.empty() ? withinWhole_ : withinBound_;
-    chosen_.cost = best.cost;
-    chosen_.plans.assign(best.plans.begin(), best.plans.end());
+    chosen_.assign(best.plans.begin(), best.plans.end());
 }
 
 }  // namespace engine

@@ -53,11 +53,10 @@ public:
     void ChooseWhole(const DrawList& list, SDL_Point size);
 
     // The plans chosen, drawn one after the other, and their steps.
-    size_t ChosenCount() const { return chosen_.plans.size(); }
-    const Plan& Chosen(size_t i) const { return plans_[chosen_.plans[i]]; }
+    size_t ChosenCount() const { return chosen_.size(); }
+    const Plan& Chosen(size_t i) const { return plans_[chosen_[i]]; }
     std::span<const Step> StepsOf(const Plan& plan) const { return {steps_.data() + plan.first, plan.count}; }
     bool ChoseWhole() const { return ChosenCount() == 1 && Chosen(0).whole; }
-    int64_t ChosenCost() const { return chosen_.cost; }
     size_t ChosenSetUps() const;
 
     // Whether a step made after `before` (null: none) is a set-up of its own.
@@ -92,7 +91,7 @@ private:
     std::vector<uint32_t> single_;
     size_t mostSetUps_ = 0, wholeSetUps_ = 0;
     Way withinBound_, withinWhole_;
-    Way chosen_;
+    std::vector<uint32_t> chosen_;  // in plans_
 };
 
 }  // namespace engine
