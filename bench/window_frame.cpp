@@ -185,7 +185,10 @@ void BM_WindowPanelOpenFrame(benchmark::State& state) {
 BENCHMARK(BM_WindowPanelOpenFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // The new-hero panel's first five seconds: its confetti and sparks thrown over it, opened again
-// every five seconds (when the game takes its effects away), so every frame is one of those.
+// every five seconds (when the game takes its effects away), so every frame is one of those. Two
+// whole rounds, always: the pieces start close together and spread, so a part of a round would
+// weigh the one or the other more from run to run.
+constexpr int CONFETTI_FRAMES = int(game::NewCollectionPanel::PARTICLE_SECONDS * 60);
 void BM_WindowConfettiFrame(benchmark::State& state) {
     WindowScene scene;
     if (!scene.renderer) {
@@ -194,14 +197,13 @@ void BM_WindowConfettiFrame(benchmark::State& state) {
     }
     game::NewCollectionPanel& panel = *game::NewCollectionPanel::Instance;
     const game::HeroProfile& hero = game::Game::Instance->HeroProfiles[0];
-    constexpr int FRAMES = int(game::NewCollectionPanel::PARTICLE_SECONDS * 60);
     panel.OpenNewCollectionPanel(hero, "New Hero!", true);
     int frame = 0;
     drawFrames(state, scene, false, [&] {
-        if (++frame % FRAMES == 0) panel.OpenNewCollectionPanel(hero, "New Hero!", true);
+        if (++frame % CONFETTI_FRAMES == 0) panel.OpenNewCollectionPanel(hero, "New Hero!", true);
     });
 }
-BENCHMARK(BM_WindowConfettiFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_WindowConfettiFrame)->Iterations(2 * CONFETTI_FRAMES)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_WindowFullFieldFrame(benchmark::State& state) {
     WindowScene scene(POPULATION_CAP);

@@ -331,14 +331,6 @@ SDL_Rect DrawList::ClipFor(const Shown& shown, const SDL_Rect& area) const {
     return DirtyArea::Intersection(command.clip, area);
 }
 
-int64_t DrawList::CostWithin(const SDL_Rect& area) const {
-    std::vector<Shown> shown;
-    ShownWithin(area, shown);
-    int64_t cost = 0;
-    for (const Shown& one : shown) cost += DirtyArea::PixelsOf(one.part) + DRAW_COST_PIXELS;
-    return cost;
-}
-
 DirtyArea DrawList::ChangedSince(const DrawList& shown) const {
     // Pairs the two lists in order, as a text diff pairs lines: equal commands at the same place
     // pair up; otherwise the nearer of "the shown commands up to the next one equal to this one

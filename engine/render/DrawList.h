@@ -35,14 +35,12 @@ public:
     // same commands in the same order in both.
     DirtyArea ChangedSince(const DrawList& shown) const;
 
-    // What drawing the list inside `area` costs a rasteriser, in pixels: every pixel each command
-    // fills there, and DRAW_COST_PIXELS for each command drawn (a small draw costs about that
-    // much again on a software rasteriser, whatever its size).
+    // What a draw costs a software rasteriser beyond its pixels, whatever its size, in pixels: the
+    // cost of drawing inside an area is every pixel each command shown there fills, and this for each.
     static constexpr int64_t DRAW_COST_PIXELS = 400;
     // A draw through a clip of its own is a set-up of its own for the rasteriser: llvmpipe's time and
     // a 64 KB block of its memory until the next frame. Worth it where it spares more pixels than this.
     static constexpr int64_t CLIP_COST_PIXELS = 2048;
-    int64_t CostWithin(const SDL_Rect& area) const;
     // A command that shows something inside an area, and the part of the area where it may.
     struct Shown {
         uint32_t place;  // in Commands()

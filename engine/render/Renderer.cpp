@@ -525,7 +525,7 @@ void Renderer::PresentWindow() {
     if (capturing_) {
         report_.whole = true;
         SDL_SetRenderTarget(renderer, frame_);
-        Replay(drawing_, nullptr);
+        ReplayWhole(drawing_);
         SDL_SetRenderTarget(renderer, nullptr);
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -545,7 +545,7 @@ void Renderer::PresentWindow() {
     if (!redrawAll_ && changed.Empty()) return;  // the window already shows this frame
     if (redrawAll_ || !keepsBackBuffer_) {
         report_.whole = true;
-        Replay(drawing_, nullptr);
+        ReplayWhole(drawing_);
     } else {
         ReplayChanged(changed);
     }
@@ -555,115 +555,81 @@ void Renderer::PresentWindow() {
     shown_.Swap(drawing_);
 }
 
-void Renderer::ReplayChanged(DirtyArea& changed) {
-    // The cheapest of: each changed rectangle on its own, one rectangle around them all, the
-    // whole frame (many scattered changes, as on a full field, redraw the same layers many times).
-    const std::vector<SDL_Rect>& rects = changed.Rectangles();
-    int64_t separately = 0;
-    SDL_Rect around = rects.front();
-    for (const SDL_Rect& rect : rects) {
-        separately += drawing_.CostWithin(rect);
-        around = DirtyArea::Union(around, rect);
-    }
-    const int64_t together = rects.size() > 1 ? drawing_.CostWithin(around) : separately;
-    const int64_t whole = drawing_.CostWithin({0, 0, targetSize_.x, targetSize_.y});
-    if (whole <= std::min(separately, together)) {
-        report_.whole = true;
-        Replay(drawing_, nullptr);
-    } else if (together < separately) {
-        Replay(drawing_, &around);
-    } else {
-        for (const SDL_Rect& rect : rects) Replay(drawing_, &rect);
-    }
+void Renderer::ReplayWhole(const DrawList& list) {
+    planner_.ChooseWhole(list, targetSize_);
+    ReplayChosen(list);
 }
 
-void Renderer::Replay(const DrawList& list, const SDL_Rect* area) {
+void Renderer::ReplayChanged(DirtyArea& changed) {
+    report_.changed = changed.Rectangles().size();
+    planner_.Choose(drawing_, changed.Rectangles(), targetSize_);
+    report_.whole = planner_.ChoseWhole();
+    ReplayChosen(drawing_);
+}
+
+void Renderer::ReplayChosen(const DrawList& list) {
     SDL_Renderer* renderer = renderer_.get();
     SDL_RenderSetScale(renderer, 1, 1);
     SDL_RenderSetViewport(renderer, nullptr);
-    const SDL_Rect whole{0, 0, targetSize_.x, targetSize_.y};
-    list.ShownWithin(area ? *area : whole, shownPieces_);
-    calls_.clear();
-    callPieces_.clear();
-    for (uint32_t p = 0; p < shownPieces_.size(); ++p) {
-        const DrawList::Shown& shown = shownPieces_[p];
-        const DrawCommand& command = list.Commands()[shown.place];
-        const SDL_Rect scissor = list.ClipFor(shown, area ? *area : whole);
-        if (scissor.w <= 0 || scissor.h <= 0) continue;
-        const bool narrow = !SDL_RectEquals(&scissor, &command.clip);
-        CallBatcher::Call call;
-        call.texture = command.kind == DrawCommand::Kind::Fill ? nullptr : command.texture.get();
-        call.blend = command.kind == DrawCommand::Kind::Triangles || command.blend;
-        call.clip = scissor;
-        call.reach = DirtyArea::Intersection(command.bounds, scissor);
-        // The cheapest way to fill everything is a clear, which no draw joins.
-        call.alone = p == 0 && !area && !narrow && command.kind == DrawCommand::Kind::Fill && !command.blend &&
-                     command.destination.x <= 0 && command.destination.y <= 0 &&
-                     command.destination.w >= float(targetSize_.x) && command.destination.h >= float(targetSize_.y);
-        if (call.alone) call.reach = whole;
-        calls_.push_back(call);
-        callPieces_.push_back(p);
-    }
-    batcher_.Group(calls_, callOrder_);
-    SDL_Rect clip{0, 0, -1, -1};
-    const CallBatcher::Call* last = nullptr;
-    ++report_.rectangles;
-    for (const uint32_t at : callOrder_) {
-        const CallBatcher::Call& call = calls_[at];
-        const DrawCommand& command = list.Commands()[shownPieces_[callPieces_[at]].place];
-        if (!SDL_RectEquals(&call.clip, &clip)) {
-            clip = call.clip;
-            SDL_RenderSetClipRect(renderer, &clip);
-        }
-        ++report_.drawn;
-        report_.pixels += DirtyArea::PixelsOf(DirtyArea::Intersection(command.filled, call.clip));
-        if (!last || call.texture != last->texture) ++report_.textureChanges;
-        if (!last || call.texture != last->texture || call.blend != last->blend || !SDL_RectEquals(&call.clip, &last->clip)) {
-            ++report_.setUps;
-        }
-        last = &call;
-        switch (command.kind) {
-            case DrawCommand::Kind::Fill: {
-                SDL_SetRenderDrawColor(renderer, command.colour.r, command.colour.g, command.colour.b, command.colour.a);
-                if (call.alone) {
-                    SDL_RenderClear(renderer);
-                    break;
-                }
-                SDL_SetRenderDrawBlendMode(renderer, command.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-                SDL_RenderFillRectF(renderer, &command.destination);
-                break;
-            }
-            case DrawCommand::Kind::Copy: {
-                // The filter stays the texture's own: SDL binds a texture at once to change it, out of
-                // step with the draws it has queued, and later draws then sample the wrong picture.
-                SDL_Texture* handle = command.texture->Handle();
-                SDL_SetTextureBlendMode(handle, command.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-                SDL_SetTextureColorMod(handle, command.colour.r, command.colour.g, command.colour.b);
-                SDL_SetTextureAlphaMod(handle, command.colour.a);
-                if (command.rotation == 0 && command.flip == SDL_FLIP_NONE) {
-                    SDL_RenderCopyF(renderer, handle, &command.source, &command.destination);
-                } else {
-                    SDL_RenderCopyExF(renderer, handle, &command.source, &command.destination, command.rotation,
-                                      &command.centre, SDL_RendererFlip(command.flip));
-                }
-                break;
-            }
-            case DrawCommand::Kind::Triangles: {
-                SDL_Texture* handle = command.texture ? command.texture->Handle() : nullptr;
-                if (handle) {
-                    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-                    SDL_SetTextureColorMod(handle, 255, 255, 255);
-                    SDL_SetTextureAlphaMod(handle, 255);
-                } else {
-                    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-                }
-                SDL_RenderGeometry(renderer, handle, list.VerticesOf(command), int(command.vertexCount), nullptr, 0);
-                break;
-            }
+    for (size_t i = 0; i < planner_.ChosenCount(); ++i) {
+        ++report_.rectangles;
+        const RedrawPlanner::Step* last = nullptr;
+        for (const RedrawPlanner::Step& step : planner_.StepsOf(planner_.Chosen(i))) {
+            const DrawCommand& command = list.Commands()[step.command];
+            if (!last || !SDL_RectEquals(&step.clip, &last->clip)) SDL_RenderSetClipRect(renderer, &step.clip);
+            ++report_.drawn;
+            report_.pixels += DirtyArea::PixelsOf(DirtyArea::Intersection(command.filled, step.clip));
+            if (!last || step.texture != last->texture) ++report_.textureChanges;
+            report_.setUps += RedrawPlanner::SetsUp(last, step);
+            last = &step;
+            Issue(list, command, step.clear);
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::Issue(const DrawList& list, const DrawCommand& command, bool clear) {
+    SDL_Renderer* renderer = renderer_.get();
+    switch (command.kind) {
+        case DrawCommand::Kind::Fill: {
+            SDL_SetRenderDrawColor(renderer, command.colour.r, command.colour.g, command.colour.b, command.colour.a);
+            if (clear) {
+                SDL_RenderClear(renderer);
+                break;
+            }
+            SDL_SetRenderDrawBlendMode(renderer, command.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_RenderFillRectF(renderer, &command.destination);
+            break;
+        }
+        case DrawCommand::Kind::Copy: {
+            // The filter stays the texture's own: SDL binds a texture at once to change it, out of
+            // step with the draws it has queued, and later draws then sample the wrong picture.
+            SDL_Texture* handle = command.texture->Handle();
+            SDL_SetTextureBlendMode(handle, command.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(handle, command.colour.r, command.colour.g, command.colour.b);
+            SDL_SetTextureAlphaMod(handle, command.colour.a);
+            if (command.rotation == 0 && command.flip == SDL_FLIP_NONE) {
+                SDL_RenderCopyF(renderer, handle, &command.source, &command.destination);
+            } else {
+                SDL_RenderCopyExF(renderer, handle, &command.source, &command.destination, command.rotation,
+                                  &command.centre, SDL_RendererFlip(command.flip));
+            }
+            break;
+        }
+        case DrawCommand::Kind::Triangles: {
+            SDL_Texture* handle = command.texture ? command.texture->Handle() : nullptr;
+            if (handle) {
+                SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(handle, 255, 255, 255);
+                SDL_SetTextureAlphaMod(handle, 255);
+            } else {
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            }
+            SDL_RenderGeometry(renderer, handle, list.VerticesOf(command), int(command.vertexCount), nullptr, 0);
+            break;
+        }
+    }
 }
 
 bool Renderer::SavePng(const std::string& path) {

@@ -23,8 +23,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Color32.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/CallBatcher.h"
 #include "engine/render/PixelCanvas.h"
+#include "engine/render/RedrawPlanner.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -128,6 +128,7 @@ public:
         size_t hidden = 0;      // of them, left out: later opaque draws hid them whole
         size_t drawn = 0;       // draw calls made (a draw redrawn in two rectangles counts twice)
         size_t rectangles = 0;  // the parts drawn again: 0 when nothing was drawn, 1 for the whole frame
+        size_t changed = 0;     // the rectangles found changed, before any were joined to spare set-ups
         bool whole = false;     // the whole frame was drawn
         int64_t pixels = 0;     // what the draw calls covered, inside their clips
         size_t textureChanges = 0;  // draw calls whose texture differs from the call before's
@@ -173,10 +174,14 @@ private:
     SDL_FRect ToTarget(Rect rect) const;
     // A draw's destination there, as the renderer will take it.
     SDL_FRect DestinationOf(Rect rect) const;
-    // Draws the recorded frame: whole, or only inside `area` (pixels of what is drawn into).
-    void Replay(const DrawList& list, const SDL_Rect* area);
-    // Draws this frame where it changed, in the way that costs least.
+    // Draws the recorded frame whole.
+    void ReplayWhole(const DrawList& list);
+    // Draws this frame where it changed, in the way the planner takes.
     void ReplayChanged(DirtyArea& changed);
+    // Draws the planner's chosen plans of `list`.
+    void ReplayChosen(const DrawList& list);
+    // Makes the SDL call for one recorded command; `clear`: as a clear of the whole target.
+    void Issue(const DrawList& list, const DrawCommand& command, bool clear);
     void PresentWindow();
     bool LastFrameReadable() const { return surface_ || frameCaptured_; }
     // From the captured frame (a window's); false when SDL cannot read it.
@@ -206,12 +211,7 @@ private:
     bool keepsBackBuffer_ = false;
     bool truncatesDestinations_ = false;  // the software renderer drops a destination's fractions
     bool redrawAll_ = true;    // the window does not hold shown_'s picture
-    // Replay's, kept to spare allocations a rectangle: what is drawn, its calls and their order.
-    std::vector<DrawList::Shown> shownPieces_;
-    std::vector<CallBatcher::Call> calls_;
-    std::vector<uint32_t> callPieces_;  // of each call, in shownPieces_
-    std::vector<uint32_t> callOrder_;
-    CallBatcher batcher_;
+    RedrawPlanner planner_;  // how this frame is drawn
     PresentReport report_;
 };
 

@@ -364,8 +364,9 @@ TEST_F(WindowedRendererTest, WhatADrawCoversItPaintsWhateverLiesBeneath) {
 }
 
 TEST(WindowedRendererPartsTest, ADrawnPartShowsWhatTheWholeFrameDrawnAgainShows) {
-    // Things moving under, around and over a dimmed panel, confetti over everything, drawn partly,
-    // then the same frame drawn whole: the window must not tell the two apart. At the frame's own size and unscaled, which
+    // Things moving under, around and over a dimmed panel, confetti over everything, drawn partly
+    // (in parts joined where they would make too many set-ups), then the same frame drawn whole:
+    // the window must not tell the two apart. At the frame's own size and unscaled, which
     // the software renderer clips exactly (it scales a clipped part of a picture a little
     // differently from the whole).
     auto renderer = Renderer::CreateWindowed({.title = "test", .width = 720, .height = 1280});
@@ -382,6 +383,9 @@ TEST(WindowedRendererPartsTest, ADrawnPartShowsWhatTheWholeFrameDrawnAgainShows)
     PixelCanvas round(90, 90);
     round.FillCircle({45, 45}, 44, Color32(200, 60, 60));
     const auto sprite = renderer->CreateTexture(round, TextureFilter::Nearest);
+    PixelCanvas speck(18, 12);
+    speck.FillEllipse({0, 0, 18, 12}, Color32(200, 60, 60));
+    const auto confetti = renderer->CreateTexture(speck, TextureFilter::Nearest);
     auto frame = [&](int t) {
         renderer->Clear(Color(0.1f, 0.1f, 0.2f));
         renderer->Draw(*backdrop, {0, 0, 720, 1280}, {0, 0, 720, 1280});
@@ -397,7 +401,7 @@ TEST(WindowedRendererPartsTest, ADrawnPartShowsWhatTheWholeFrameDrawnAgainShows)
             const float angle = float(i) * 0.7f, distance = 60 + float(i * 7 + t * (2 + i % 3));
             DrawOptions piece;
             piece.tint = Color(1, 0.4f + 0.01f * float(i), 0.5f, 1 - float(t) / 80);
-            renderer->Draw(*sprite, {0, 0, 90, 90},
+            renderer->Draw(*confetti, {0, 0, 18, 12},
                            {360 + distance * std::cos(angle), 640 + distance * std::sin(angle), 18, 12}, piece);
         }
         renderer->Present();
@@ -407,17 +411,20 @@ TEST(WindowedRendererPartsTest, ADrawnPartShowsWhatTheWholeFrameDrawnAgainShows)
         SDL_RenderReadPixels(renderer->Handle(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 720 * 4);
         return pixels;
     };
-    size_t partly = 0, hidden = 0, inManyParts = 0;
+    size_t partly = 0, hidden = 0, inManyParts = 0, joined = 0;
     for (int t = 0; t < 60; ++t) {
         frame(t);
         const Renderer::PresentReport report = renderer->LastPresent();
         if (!report.whole && report.rectangles > 0) ++partly;
         if (report.rectangles > DirtyArea::MAX_RECTANGLES) ++inManyParts;
+        if (!report.whole && report.rectangles > 1 && report.rectangles < report.changed) ++joined;
         hidden += report.hidden;
         const std::vector<uint32_t> drawnPartly = window();
         renderer->RedrawAll();
         frame(t);
         ASSERT_TRUE(renderer->LastPresent().whole);
+        EXPECT_LE(report.setUps, std::max(RedrawPlanner::MOST_SET_UPS, renderer->LastPresent().setUps))
+            << "frame " << t << ": more set-ups than the bound and the whole frame";
         const std::vector<uint32_t> drawnWhole = window();
         size_t differ = 0;
         for (size_t i = 0; i < drawnWhole.size(); ++i) differ += (drawnWhole[i] & 0xFFFFFF) != (drawnPartly[i] & 0xFFFFFF);
@@ -426,6 +433,7 @@ TEST(WindowedRendererPartsTest, ADrawnPartShowsWhatTheWholeFrameDrawnAgainShows)
     EXPECT_GT(partly, 50u) << "most frames are drawn partly";
     EXPECT_GT(hidden, 60u) << "the squares under the panel are left out";
     EXPECT_GT(inManyParts, 0u) << "the confetti's frames are drawn in many small parts";
+    EXPECT_GT(joined, 0u) << "some frames join changed parts to keep within the set-ups' bound";
 }
 
 TEST(WindowedRendererGroupingTest, GroupedDrawsShowWhatTheRecordedOrderShows) {
