@@ -21,11 +21,11 @@ class Renderer;
 
 class ArtAtlas {
 public:
-    static constexpr int PAGE_WIDTH = 512;
+    static constexpr int PAGE_WIDTH = 256;
     static constexpr int PAGE_HEIGHT = 256;
     static constexpr int RING = 1;
-    // Larger pictures (a stage's backdrop) keep textures of their own.
-    static constexpr int LARGEST_SIDE = 160;
+    // Larger pictures (a stage's backdrop, the new hero's portrait) keep textures of their own.
+    static constexpr int LARGEST_SIDE = 128;
 
     // The renderer must outlive this.
     explicit ArtAtlas(Renderer& renderer) : renderer_(renderer) {}
