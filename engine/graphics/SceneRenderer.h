@@ -65,6 +65,8 @@ public:
     // atlas pages (ArtAtlas), so that a frame draws them with few changes of texture; pictures
     // that come and go together give a `group` of their own, so that their pages go with them.
     // Headless, each has a texture of its own, so that screenshots and tints stay as they were.
+    // Art and Picture share their keys: a key is drawn through one of them only, since Art would
+    // answer a key placed in a page with the whole page.
     Sprite Picture(const std::string& key, const std::function<PixelCanvas()>& draw,
                    TextureFilter filter = TextureFilter::Linear, int group = 0);
     // Atlas pages alive now (none headless).
