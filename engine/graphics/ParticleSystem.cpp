@@ -24,6 +24,7 @@ void ParticleSystem::Play() {
     played_ = true;
     streamTime_ = 0;
     emissionDebt_ = 0;
+    unsimulated_ = 0;
     Emit(burstCount);
 }
 
@@ -81,8 +82,20 @@ void ParticleSystem::Simulate(float deltaTime) {
 
 void ParticleSystem::Update() {
     if (std::exchange(playPending_, false) && playOnAwake) Play();
-    Simulate(Time::DeltaTime());
+    Advance(Time::DeltaTime());
     if (played_ && !IsAlive()) RunStopAction();
+}
+
+void ParticleSystem::Advance(float deltaTime) {
+    if (stepsPerSecond <= 0) {
+        Simulate(deltaTime);
+        return;
+    }
+    unsimulated_ += deltaTime;
+    // A little short of a whole step still counts, so that two 60 Hz frames make one 30 Hz step.
+    constexpr float ROUNDING = 0.01f;
+    if (unsimulated_ * stepsPerSecond < 1 - ROUNDING) return;
+    Simulate(std::exchange(unsimulated_, 0.0f));
 }
 
 void ParticleSystem::RunStopAction() {

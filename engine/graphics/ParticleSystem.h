@@ -60,6 +60,9 @@ public:
     StopAction stopAction = StopAction::None;  // once it stops and its last particle is gone
     bool drawOverInterface = false;  // world particles drawn over every canvas
     int maxParticles = 1000;
+    // 0: the particles move every frame. Otherwise they move this many times a second: an effect
+    // drawn over a still screen then changes only those frames, and a window redraws only them.
+    float stepsPerSecond = 0;
 
     void Play();
     // Ends the stream; with clear, the particles in flight vanish too.
@@ -82,6 +85,7 @@ protected:
 
 private:
     float Uniform(FloatRange range);
+    void Advance(float deltaTime);
     void RunStopAction();
 
     std::vector<Particle> particles_;
@@ -92,6 +96,7 @@ private:
     bool playPending_ = false;
     float streamTime_ = 0;
     float emissionDebt_ = 0;
+    float unsimulated_ = 0;  // seconds not yet simulated, with stepsPerSecond
 };
 
 }  // namespace engine

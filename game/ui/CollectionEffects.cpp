@@ -13,6 +13,7 @@ engine::ParticleSystem& Effect(engine::GameObject& root) {
     auto& effect = root.AddComponent<engine::ParticleSystem>();
     // In front of the panel that announces the hero.
     effect.drawOverInterface = true;
+    effect.stepsPerSecond = CollectionEffects::STEPS_PER_SECOND;
     return effect;
 }
 

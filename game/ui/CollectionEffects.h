@@ -11,6 +11,10 @@ namespace game {
 class CollectionEffects {
 public:
     static std::vector<engine::Prefab> Celebration();
+
+    // The pieces fly over the whole panel, and every frame they move is one that the window redraws
+    // beneath each of them; thirty moves a second look as lively and cost half the frames.
+    static constexpr float STEPS_PER_SECOND = 30;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "engine/graphics/ParticleSystem.h"
 
+#include <vector>
+
 #include "engine/core/Prefab.h"
 #include "tests/engine/graphics/HeadlessFrame.h"
 
@@ -64,6 +66,22 @@ TEST_F(ParticleSystemTest, GravityDirectionAndSpreadShapeTheFlight) {
     }
     fountain.Simulate(1);  // 1.25 s: falling back below the start
     for (const auto& p : fountain.particles()) EXPECT_LT(p.velocity.y, 0);
+}
+
+TEST_F(ParticleSystemTest, StepsPerSecondMovesParticlesOnlyOnThoseFramesAndKeepsTheirTime) {
+    ParticleSystem& burst = MakeBurst({0, 0, 0}, 5);
+    burst.lifetime = {5, 5};
+    burst.stepsPerSecond = 30;
+    burst.Play();
+    std::vector<bool> moved;
+    for (int frame = 0; frame < 6; ++frame) {
+        const float before = burst.particles()[0].age;
+        Frame();  // a 60 Hz frame
+        moved.push_back(burst.particles()[0].age != before);
+    }
+    EXPECT_EQ(moved, (std::vector<bool>{false, true, false, true, false, true}));
+    engine.Step(1);
+    EXPECT_NEAR(burst.particles()[0].age, 0.1f + 1, 1.0f / 30) << "steps add up to the time that passed";
 }
 
 TEST_F(ParticleSystemTest, SelfRemovingCopyDisappearsWhenDone) {
