@@ -229,8 +229,13 @@ void StartRendering(PreparedMusic& entry, const std::filesystem::path& contentFo
     }
 }
 
+std::map<std::filesystem::path, PreparedMusic>& Loops() {
+    static std::map<std::filesystem::path, PreparedMusic> loops;
+    return loops;
+}
+
 PreparedMusic& MusicEntry(const std::filesystem::path& contentFolder, std::string_view fileName) {
-    static std::map<std::filesystem::path, PreparedMusic> music;
+    auto& music = Loops();
     const std::filesystem::path path = contentFolder / fileName;
     auto found = music.find(path);
     if (found == music.end()) {
@@ -253,6 +258,11 @@ bool SoundBank::PrepareMusic(const std::filesystem::path& contentFolder, std::st
     if (pcm.samples.empty()) entry.usable = false;  // silent: nothing to render again
     else entry.wav = std::make_shared<const std::vector<uint8_t>>(pcm.EncodeWav());
     return true;
+}
+
+void SoundBank::AbandonMusic(const std::filesystem::path& contentFolder, std::string_view fileName) {
+    const auto found = Loops().find(contentFolder / fileName);
+    if (found != Loops().end()) found->second.rendering.reset();
 }
 
 bool SoundBank::MusicReady(const std::filesystem::path& contentFolder, std::string_view fileName) {

@@ -58,6 +58,9 @@ public:
     // that is left); true once it is ready.
     static bool PrepareMusic(const std::filesystem::path& contentFolder, std::string_view fileName, size_t sampleBudget);
     static bool MusicReady(const std::filesystem::path& contentFolder, std::string_view fileName);
+    // Lets go of a loop's unfinished rendering, whose buffer is as long as the loop: its scene was
+    // left before the loop was ready. Asked for again, it is rendered anew.
+    static void AbandonMusic(const std::filesystem::path& contentFolder, std::string_view fileName);
     // A loop as WAV bytes, rendered now if need be; null (and logged) when the file cannot be used.
     // Kept from then on only by those who hold it: asked for after they all let go, it is rendered again.
     static Wav Music(const std::filesystem::path& contentFolder, std::string_view fileName);

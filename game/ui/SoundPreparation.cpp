@@ -45,4 +45,8 @@ void SoundPreparation::Update() {
     Deliver();
 }
 
+void SoundPreparation::OnDestroy() {
+    if (!delivered_ && !musicFiles_.empty()) SoundBank::AbandonMusic(contentFolder_, musicFiles_.front());
+}
+
 }  // namespace game

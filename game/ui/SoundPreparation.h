@@ -33,6 +33,9 @@ public:
 
 protected:
     void Update() override;
+    // A scene left before its own loop was ready lets that rendering go; the loops made ahead are
+    // kept for the scenes to come.
+    void OnDestroy() override;
 
 private:
     struct PendingEffect {

@@ -148,6 +148,37 @@ TEST(SoundBankMusicTest, ALoopNoOneHoldsIsLetGoOfAndMadeAgainAlike) {
     EXPECT_EQ(*again, bytes);
 }
 
+// Start pressed before the title's loop is ready: the loop's unfinished rendering, a buffer as long
+// as the loop, is let go with the title instead of being kept all session; shown again, the title
+// renders it anew, from its start.
+TEST_F(SoundBankLoadTest, AScenesLoopLeftUnfinishedIsLetGoOf) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "herofold-sound-abandoned";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "music");
+    std::filesystem::copy_file(SHIPPED / SoundBank::TITLE_MUSIC_FILE, folder / SoundBank::TITLE_MUSIC_FILE);
+    const auto slicesToFinish = [&](const std::filesystem::path& from) {
+        int slices = 1;
+        while (!SoundBank::PrepareMusic(from, SoundBank::TITLE_MUSIC_FILE, SoundBank::MUSIC_SAMPLES_PER_FRAME)) ++slices;
+        return slices;
+    };
+
+    engine.RegisterScene(SoundBank::TITLE_SCENE, [](engine::Scene&) {});
+    engine.RegisterScene("MainScene", [](engine::Scene&) {});
+    engine.LoadScene(SoundBank::TITLE_SCENE);
+    SoundBank::LoadInto(CreateSoundManager(false), audio, folder);
+    engine.RunFrames(4);
+    ASSERT_FALSE(SoundBank::MusicReady(folder, SoundBank::TITLE_MUSIC_FILE)) << "left while rendering";
+    engine.LoadScene("MainScene");
+    engine.RunFrames(1);
+
+    const int afterLeaving = slicesToFinish(folder);
+    const std::filesystem::path fresh = folder / "fresh";
+    std::filesystem::create_directories(fresh / "music");
+    std::filesystem::copy_file(SHIPPED / SoundBank::TITLE_MUSIC_FILE, fresh / SoundBank::TITLE_MUSIC_FILE);
+    EXPECT_EQ(afterLeaving, slicesToFinish(fresh)) << "rendered anew, not resumed from a kept buffer";
+    std::filesystem::remove_all(folder);
+}
+
 TEST(SoundBankMusicTest, AFileThatCannotBeUsedLeavesTheMusicSilent) {
     EXPECT_TRUE(SoundBank::MusicReady(SHIPPED, "music/no_such_loop.json"));
     EXPECT_FALSE(SoundBank::Music(SHIPPED, "music/no_such_loop.json"));
