@@ -85,7 +85,12 @@ run panel bash -c "$(in_copy)" - "" --scene MainScene
 # a panel left open.
 saved_warmup=$warmup; warmup=$((warmup + 11))
 run panelopen bash -c "$(in_copy)" - "" --scene MainScene
-warmup=$saved_warmup
+# The confetti's own seconds (about 7 to 10.5 s of a first start), and the same seconds of a game
+# past its first hero, which opens no panel.
+saved_seconds=$seconds; warmup=7; seconds=3.5
+run confetti bash -c "$(in_copy)" - "" --scene MainScene
+run confettiless bash -c "$(in_copy)" - started --scene MainScene
+warmup=$saved_warmup; seconds=$saved_seconds
 run powersave bash -c "$(in_copy)" - powersave --scene MainScene
 run ref60_2core taskset -c 0,1 "$reference" --fps 60
 run main_2core bash -c "$(in_copy 'taskset -c 0,1')" - started --scene MainScene
@@ -104,6 +109,8 @@ row "main scene, 60 fps" main ref60 "clear+present 60:"
 row "main scene, full field (30)" full ref60 "clear+present 60:"
 row "main scene, new-hero panel open" panel ref60 "clear+present 60:"
 row "the same panel, after its confetti" panelopen ref60 "clear+present 60:"
+row "the confetti's seconds (7-10.5 s)" confetti ref60 "clear+present 60:"
+row "the same seconds, no panel" confettiless ref60 "clear+present 60:"
 row "main scene, power save" powersave ref60every4 "60 Hz, every 4th:"
 row "main scene on 2 cores" main_2core ref60_2core "clear+present 60:"
 echo
